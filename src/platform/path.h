@@ -1,0 +1,45 @@
+// File-system helpers: every path is built with JoinPath and every name is looked up without
+// regard to letter case, so "Cfg" and "cfg", "Mame.dat" and "mame.dat" reach one file.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace arvok {
+
+// "dir" + separator + "name"; an empty dir gives the name alone.
+std::string JoinPath(std::string_view dir, std::string_view name);
+
+// The directory part of a path ("" when it has none) and the last component.
+std::string DirName(std::string_view path);
+std::string BaseName(std::string_view path);
+
+// Folds ASCII and Windows-1252 letters to lower case, byte by byte.
+char FoldCase(char c);
+std::string FoldCase(std::string_view text);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+// <0, 0 or >0, letter case ignored; ties between names differing only in case are broken by
+// the bytes so that an order built with it is stable.
+int CompareNoCase(std::string_view a, std::string_view b);
+
+// The path of "name" inside "dir": the exact spelling when it exists, else the first entry
+// whose name matches without regard to case, else dir joined with "name" as given.
+std::string ResolveName(std::string_view dir, std::string_view name);
+// ResolveName applied to each component in turn, starting at "base".
+std::string ResolvePath(std::string_view base, std::initializer_list<std::string_view> parts);
+
+// A file counts as present when it is a regular file whose name does not begin with ".".
+bool IsPresentFile(const std::string& path);
+bool IsDirectory(const std::string& path);
+// Names of the present files in "dir" (unsorted); an unreadable directory gives none.
+std::vector<std::string> ListPresentFiles(const std::string& dir);
+// Creates "name" in "dir" unless an entry of that name (in any case) exists; true when the
+// directory exists afterwards.
+bool MakeDirectory(std::string_view dir, std::string_view name);
+bool RemoveFile(const std::string& path);
+bool CopyFile(const std::string& from, const std::string& to);
+std::string CurrentDirectory();
+
+} // namespace arvok

@@ -1,0 +1,78 @@
+// frmMain: the launcher window. Its load is the program's start-up; it owns the state every
+// window shares (which sections are open, the section opened last) and quits the program.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "core/section.h"
+
+class QLabel;
+
+namespace arvok {
+
+class ClickLabel;
+
+class LauncherWindow : public QWidget {
+    Q_OBJECT
+public:
+    LauncherWindow();
+
+    // Start-up: names the window, takes the current directory as the installation directory,
+    // greets a first run, makes the work directories, places the launcher, applies the default
+    // layout when autoload is on and starts the banner.
+    void load();
+
+    // Whether the section's window is open (lblShow<Emu>).
+    bool sectionOpen(Emu emu) const { return open_[Index(emu)]; }
+    void setSectionOpen(Emu emu, bool open) { open_[Index(emu)] = open; }
+    // The tag of the section opened last, "HIDE" until one is (lblHideEmuSelect).
+    const std::string& currentSectionTag() const { return currentTag_; }
+    void setCurrentSectionTag(const std::string& tag) { currentTag_ = tag; }
+
+    // The launcher's position in twips; sections dock at the same top and at left + 3450.
+    int twipsTop() const;
+    int twipsLeft() const;
+    void setTwipsPosition(int top, int left);
+
+    // Highlights the section's entry and shows its data file's statistics.
+    void highlight(Emu emu);
+    // The "Lays" and "About" menu labels back to rest.
+    void restMenuLabels();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildEntries();
+    void buildMenu();
+    void buildStatistics();
+    void buildDecoration();
+    void showStatistics(Emu emu);
+    void applyStartupLayout();
+    void advanceBanner();
+    void showAbout();
+    void dragWindow();
+
+    std::array<ClickLabel*, 5> entries_{};
+    ClickLabel* lblExit_ = nullptr;
+    ClickLabel* lblLays_ = nullptr;
+    ClickLabel* lblAbout_ = nullptr;
+    QLabel* lblVersion_ = nullptr;
+    QLabel* lblMiscText_ = nullptr;
+    std::array<QLabel*, 17> statistics_{};
+    QTimer* timer_ = nullptr;
+
+    // The position last set, kept in twips so that it reads back exactly while the window
+    // stays where it was put.
+    int top_ = 0, left_ = 0;
+    std::array<bool, 5> open_{};
+    std::string currentTag_ = "HIDE";
+    int bannerNumber_ = 1;
+};
+
+} // namespace arvok

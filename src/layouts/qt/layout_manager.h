@@ -1,0 +1,66 @@
+// frmOptions, the layout manager: lists the stored layouts and the windows each holds, saves the
+// present arrangement of the launcher and the open section windows as a layout, applies one,
+// adds, renames and removes layouts, can stay above all other windows, and keeps the start-up
+// options. Opened modeless from the launcher's "Lays" entry.
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QListWidget;
+
+namespace arvok {
+
+class LayoutManager : public QWidget {
+    Q_OBJECT
+public:
+    LayoutManager();
+
+    // Fills the layout lists from layouts.dat and the options from arvok.ini, then shows the
+    // first layout. A missing layouts.dat, a missing key or a default layout that is not in the
+    // list ends the filling where it stands.
+    void load();
+
+    // What the name dialog works on: the layout names (the selected one is the current layout)
+    // and the same names in the default-layout combo.
+    QComboBox* layoutNames() const { return cboListaLayout_; }
+    QComboBox* defaultNames() const { return cboListaLayout2_; }
+    // Selects a layout (-1 for none) and shows its windows; selects the default layout.
+    void selectLayout(int index);
+    void selectDefault(int index);
+    // Adds a name at the end of both combos, leaving their selections alone.
+    void appendName(const std::string& name);
+    std::string layoutsPath() const;
+
+private:
+    void build();
+    void showLayout();
+    void applyAlwaysOnTop();
+    void applyAutoload();
+    void setAlwaysOnTop(bool on);
+    void setAutoload(bool on);
+    void openNameDialog(bool rename);
+    void removeLayout();
+    void saveLayout();
+    void loadLayout();
+    void closeManager();
+    std::string currentName() const;
+
+    QComboBox* cboListaLayout_ = nullptr;
+    QListWidget* lstEmulatori_ = nullptr;
+    QListWidget* lstEmulatoriSize_ = nullptr;
+    QCheckBox* chkAlwaysOnTop_ = nullptr;
+    QCheckBox* chkEnableAutoload_ = nullptr;
+    QComboBox* cboListaLayout2_ = nullptr;
+};
+
+// The manager while it is open, else nullptr.
+LayoutManager* ExistingLayoutManager();
+// Shows the manager, loading it first when it is not open.
+void ShowLayoutManager();
+// Lets the launcher's "Lays" entry show the manager. Called once at start.
+void InstallLayoutManager();
+
+} // namespace arvok

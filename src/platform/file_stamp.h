@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,37 +41,46 @@ std::optional<FileStamp> StampOf(const std::string& path);
 // The time now by the clock files are stamped with: it advances in ticks of a few milliseconds.
 FileTime FileClockNow();
 
+// The coarsest step in which the file system could have kept the stamp's times, told by the
+// zeros their fractions of a second end in: two seconds when either time has no fraction (a FAT
+// stick keeps times in steps of two seconds; a time another program set to a whole second is
+// taken as such too), else the largest power of ten a fraction is a whole number of, from a
+// nanosecond to a tenth of a second.
+FileTime TimeResolution(const FileStamp& stamp);
+
+// Looks at a file; StampOf is the one the program uses, a test may make stamps as a file system
+// with coarser times would.
+using StampReader = std::optional<FileStamp> (*)(const std::string& path);
+
 // What was read from the last few files, kept while each file stays as it was: a file is read
 // again when its size, its inode or its modification or change time differ from those it had
-// when it was read, or when it changed within the clock tick of that reading (a second change in
-// that tick could not be told from the first). "Contents" is made from the path and says by ok()
-// whether the file was read; what could not be read is not kept.
+// when it was read. What was read is kept only when the file's times were already older than the
+// file system's resolution (TimeResolution) when the reading began: a change within that step
+// could not be told from the one before, so until then each use reads the file again. "Contents"
+// is made from the path and says by ok() whether the file was read; what could not be read is
+// not kept.
 template <typename Contents> class KeptFiles {
 public:
-    explicit KeptFiles(size_t most) : most_(most) {}
+    explicit KeptFiles(size_t most, StampReader stampOf = StampOf)
+        : most_(most), stampOf_(stampOf) {}
 
-    // The contents are made with no lock held, since making them may ask the user something
-    // (a settings file that cannot be read is told of) and so run events that read files again.
     std::shared_ptr<const Contents> get(const std::string& path) {
-        std::optional<FileStamp> stamp = StampOf(path);
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            auto at = find(path);
-            if (at != files_.end()) {
-                if (stamp && *stamp == at->stamp) {
-                    std::rotate(files_.begin(), at, at + 1);
-                    return files_.front().contents;
-                }
-                files_.erase(at);
+        std::optional<FileStamp> stamp = stampOf_(path);
+        auto at = find(path);
+        if (at != files_.end()) {
+            if (stamp && *stamp == at->stamp) {
+                std::rotate(files_.begin(), at, at + 1);
+                return files_.front().contents;
             }
+            files_.erase(at);
         }
-        FileTime readFrom = FileClockNow();
+        const FileTime readFrom = FileClockNow();
         auto contents = std::make_shared<const Contents>(path);
-        // Kept only when it is known that the file has not changed since the stamp was taken,
-        // and that any later change will show in the stamp.
-        if (contents->ok() && stamp && stamp->changed < readFrom && stamp == StampOf(path)) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            auto at = find(path);
+        // Making the contents may ask the user something (a settings file that cannot be read
+        // is told of) and so run events that read files again.
+        if (contents->ok() && stamp && OlderThanResolution(*stamp, readFrom) &&
+            stamp == stampOf_(path)) {
+            at = find(path);
             if (at != files_.end())
                 files_.erase(at);
             files_.insert(files_.begin(), {path, *stamp, contents});
@@ -92,9 +100,19 @@ private:
         return std::find_if(files_.begin(), files_.end(),
                             [&path](const Kept& file) { return file.path == path; });
     }
+    static bool OlderThanResolution(const FileStamp& stamp, FileTime now) {
+        const FileTime step = TimeResolution(stamp);
+        const FileTime& latest = stamp.modified < stamp.changed ? stamp.changed : stamp.modified;
+        FileTime settled{latest.seconds + step.seconds, latest.nanoseconds + step.nanoseconds};
+        if (settled.nanoseconds >= 1000000000) {
+            settled.seconds += 1;
+            settled.nanoseconds -= 1000000000;
+        }
+        return !(now < settled);
+    }
 
     size_t most_;
-    std::mutex mutex_;
+    StampReader stampOf_;
     std::vector<Kept> files_; // the one used last first
 };
 

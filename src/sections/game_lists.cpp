@@ -1,12 +1,10 @@
 #include "sections/game_lists.h"
 
 #include <QComboBox>
-#include <QDropEvent>
-#include <QKeyEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
-#include <QMimeData>
 
 #include "catalogue/data_file.h"
 #include "catalogue/filter_items.h"
@@ -53,10 +51,6 @@ void ColourCombo(QComboBox* box, std::uint32_t back, std::uint32_t text) {
     box->setStyleSheet(sheet);
 }
 
-bool IsEnter(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 // The favourites list's heights and the game list's place and widths in the two layouts.
 constexpr int kPrefUpHeight = 3820, kPrefDownHeight = 6415;
 constexpr int kListUpLeft = 90, kListUpWidth = 6165, kListDownWidth = 3855;
@@ -91,13 +85,26 @@ void GameLists::buildLists(QWidget* window) {
     NoSidewaysScroll(prefList_);
     for (const char* game : design_.designFavourites)
         AddSorted(prefList_, FromAnsi(game));
-    prefList_->installEventFilter(this);
-    prefList_->viewport()->installEventFilter(this);
     prefList_->viewport()->setMouseTracking(true);
     connect(prefList_, &QListWidget::currentRowChanged, this, [this] { onPrefSelected(); });
     connect(prefList_, &QListWidget::itemClicked, this, [this] {
         if (lastShown_ != ShownFrom{prefList_, prefText()})
             onPrefSelected();
+    });
+    // The mouse over the favourites points the launcher at the section and puts the launcher's
+    // menu at rest.
+    connect(prefList_, &FavouritesList::pointerMoved, this, [this] {
+        HighlightLauncher(emu_);
+        RestLauncherMenu();
+    });
+    connect(prefList_, &FavouritesList::returnPressed, this, &GameLists::onPrefReturn);
+    connect(prefList_, &FavouritesList::deletePressed, this, &GameLists::onPrefDelete);
+    connect(prefList_, &FavouritesList::entryDoubleClicked, this,
+            [this] { hooks_.launch(prefText()); });
+    connect(prefList_, &FavouritesList::menuRequested, this, [this](const QPoint& at) {
+        const std::string game = prefText();
+        if (design_.prefMenuWhenEmpty || !game.empty())
+            FrmMenu().popupGameMenu(emu_, game, at);
     });
     MakeLabel(window, design_.favHeadingName, QString::fromLatin1(design_.favHeading), 330, 510,
               1300, 195);
@@ -107,7 +114,8 @@ void GameLists::buildLists(QWidget* window) {
         favCount_->installEventFilter(this);
     }
     if (Section(emu_).editableFavourites) {
-        prefList_->setDragDropMode(QAbstractItemView::DropOnly);
+        prefList_->takeGamesFrom(Section(emu_).tag);
+        connect(prefList_, &FavouritesList::gameDropped, this, &GameLists::dropOnFavourites);
         auto* clear = MakeButton(window, ("lbl" + base + "ClearFav").c_str(), "C",
                                  ButtonLook::Alert, 90, 510, 225, 195);
         connect(clear, &ClickLabel::clicked, this, &GameLists::clearFavourites);
@@ -120,8 +128,6 @@ void GameLists::buildLists(QWidget* window) {
                       90, design_.romListTop, 6165, design_.romListHeight);
     romList_->setModel(romModel_);
     Colour(romList_, 0x404040, 0xD3AB21);
-    romList_->installEventFilter(this);
-    romList_->viewport()->installEventFilter(this);
     romList_->viewport()->setMouseTracking(true);
     romList_->setColumns(design_.romListColumns);
     connect(romList_->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -130,6 +136,12 @@ void GameLists::buildLists(QWidget* window) {
         if (lastShown_ != ShownFrom{romList_, romText()})
             onRomSelected();
     });
+    connect(romList_, &GameListView::pointerMoved, this, [this] { HighlightLauncher(emu_); });
+    connect(romList_, &GameListView::returnPressed, this, [this] { hooks_.launch(romText()); });
+    connect(romList_, &GameListView::entryDoubleClicked, this,
+            [this] { hooks_.launch(romText()); });
+    connect(romList_, &GameListView::menuRequested, this,
+            [this](const QPoint& at) { FrmMenu().popupGameMenu(emu_, romText(), at); });
     // A count and the caption before it, in rows 150 twips high and so a size smaller.
     const CountDesign& counts = design_.counts;
     auto countRow = [window, &counts](const std::string& name, const char* text, int top,
@@ -161,8 +173,9 @@ void GameLists::buildFilters(QWidget* window) {
     const std::array<const std::vector<std::string>*, 4> lists{&items.category, &items.genre,
                                                                &items.manufacturer, &items.year};
     for (size_t i = 0; i < filters_.size(); ++i) {
-        auto* combo = Placed(new QComboBox(window), ("cboFilter" + base + kFilterSuffix[i]).c_str(),
-                             design_.filterLeft[i], 4650, design_.filterWidth[i], 285);
+        auto* combo = Placed(new FilterCombo(window, design_.shiftResetsFilters),
+                             ("cboFilter" + base + kFilterSuffix[i]).c_str(), design_.filterLeft[i],
+                             4650, design_.filterWidth[i], 285);
         const int index = static_cast<int>(i);
         filters_[i] = combo;
         // The combo takes its style and its colours while its list is empty: each lays the list
@@ -171,8 +184,8 @@ void GameLists::buildFilters(QWidget* window) {
         colourFilter(index);
         for (const std::string& item : *lists[i])
             combo->addItem(FromAnsi(item));
-        combo->installEventFilter(this);
         connect(combo, &QComboBox::activated, this, [this, index] { onFilterChosen(index); });
+        connect(combo, &FilterCombo::shiftPressed, this, &GameLists::resetFilters);
     }
 }
 
@@ -272,12 +285,15 @@ void GameLists::dropOnFavourites() {
     updateFavCount();
 }
 
-void GameLists::onPrefKey(int key) {
-    if (IsEnter(key)) {
-        if (prefText().empty())
-            return;
-        hooks_.launch(prefText());
-    } else if (key == Qt::Key_Delete && Section(emu_).editableFavourites) {
+void GameLists::onPrefReturn() {
+    if (prefText().empty())
+        return;
+    hooks_.launch(prefText());
+    updateFavCount();
+}
+
+void GameLists::onPrefDelete() {
+    if (Section(emu_).editableFavourites) {
         const int i = prefList_->currentRow();
         if (i >= 0)
             removeFavourite(i);
@@ -432,77 +448,15 @@ void GameLists::resetFilters() {
         SetIndexAndRun(filters_[i], 0, [this, i] { onFilterChosen(static_cast<int>(i)); });
 }
 
-// The mouse over either list points the launcher at the section; over the favourites it also
-// puts the launcher's menu at rest.
+// The favourites count shows the favourites' share of the total as its tooltip when its design
+// says so.
 bool GameLists::eventFilter(QObject* watched, QEvent* event) {
-    const bool overPref = watched == prefList_->viewport();
-    if (event->type() == QEvent::MouseMove &&
-        (overPref || (romList_ && watched == romList_->viewport())))
-        HighlightLauncher(emu_);
-    if (event->type() == QEvent::MouseMove && overPref)
-        RestLauncherMenu();
-    return listEvent(watched, event);
-}
-
-// The lists' and filter combos' mouse and keys; true when the event is used up.
-bool GameLists::listEvent(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (watched == favCount_) {
-        if ((design_.favShare == FavShare::OnMouseMove && type == QEvent::MouseMove) ||
-            (design_.favShare == FavShare::OnClick && type == QEvent::MouseButtonRelease))
-            showFavShare();
-        return false;
-    }
-    const bool inPref = watched == prefList_ || watched == prefList_->viewport();
-    const bool inRom = romList_ && (watched == romList_ || watched == romList_->viewport());
-    if (type == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (inPref) {
-            if (!IsEnter(key->key()) && key->key() != Qt::Key_Delete)
-                return false;
-            onPrefKey(key->key());
-            return true;
-        }
-        if (inRom && IsEnter(key->key())) {
-            hooks_.launch(romText());
-            return true;
-        }
-        const bool shiftOnly = (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
-        if (design_.shiftResetsFilters && shiftOnly &&
-            std::find(filters_.begin(), filters_.end(), watched) != filters_.end()) {
-            resetFilters();
-            return true;
-        }
-        return false;
-    }
-    if (!inPref && !inRom)
-        return false;
-    if (type == QEvent::MouseButtonDblClick) {
-        hooks_.launch(inPref ? prefText() : romText());
-        return true;
-    }
-    if (type == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        const std::string game = inPref ? prefText() : romText();
-        if (inRom || design_.prefMenuWhenEmpty || !game.empty())
-            FrmMenu().popupGameMenu(emu_, game,
-                                    static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-        return true;
-    }
-    if (!inPref || !Section(emu_).editableFavourites)
-        return false;
-    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
-        return false;
-    // What a drop adds is this window's selected game, so only a game dragged from this window's
-    // own list is taken.
-    auto* drop = static_cast<QDropEvent*>(event);
-    if (drop->mimeData()->data(QString::fromLatin1(kGameMimeType)) != Section(emu_).tag)
-        return false;
-    drop->setDropAction(Qt::CopyAction);
-    drop->accept();
-    if (type == QEvent::Drop)
-        dropOnFavourites();
-    return true;
+    if (watched == favCount_ &&
+        ((design_.favShare == FavShare::OnMouseMove && type == QEvent::MouseMove) ||
+         (design_.favShare == FavShare::OnClick && type == QEvent::MouseButtonRelease)))
+        showFavShare();
+    return false;
 }
 
 } // namespace arvok

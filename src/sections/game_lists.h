@@ -1,6 +1,7 @@
 // The lists of a section window and what goes with them: the favourites with their heading, count
 // and "C", the game list with its total and count, and the four filter combos. The controls are
-// the window's own children, placed by its design row; this object answers their mouse and keys.
+// the window's own children, placed by its design row; this object answers what the user did to
+// them.
 #pragma once
 
 #include <QObject>
@@ -13,12 +14,12 @@
 
 class QComboBox;
 class QLabel;
-class QListWidget;
 class QWidget;
 
 namespace arvok {
 
 class DataFiles;
+class FavouritesList;
 class GameListView;
 class NameListModel;
 struct RomLookup;
@@ -73,7 +74,8 @@ private:
     void selectPrefRow(int row);
     void onRomSelected();
     void onPrefSelected();
-    void onPrefKey(int key);
+    void onPrefReturn();
+    void onPrefDelete();
     void removeFavourite(int row);
     void dropOnFavourites();
     void clearFavourites();
@@ -82,7 +84,6 @@ private:
     void updateRomCount();
     void onFilterChosen(int combo);
     void colourFilter(int combo);
-    bool listEvent(QObject* watched, QEvent* event);
 
     Emu emu_;
     DataFiles& files_;
@@ -98,7 +99,7 @@ private:
     };
     ShownFrom lastShown_;
 
-    QListWidget* prefList_ = nullptr;
+    FavouritesList* prefList_ = nullptr;
     QLabel* favCount_ = nullptr;
     GameListView* romList_ = nullptr;
     NameListModel* romModel_ = nullptr;

@@ -1,6 +1,7 @@
 #include "sections/section_widgets.h"
 
 #include <QDrag>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -146,6 +147,33 @@ bool MarkingFocus(QAbstractScrollArea* list, QEvent* event, Event baseEvent) {
     return handled;
 }
 
+bool IsEnter(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+// What the user did with the mouse over a list, told by the list's signals; true when the event
+// goes no further. The pointer's moves are told over the rows alone.
+template <class List> bool TellMouse(List* list, QEvent* event, bool overRows) {
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        if (overRows)
+            emit list->pointerMoved();
+        return false;
+    case QEvent::MouseButtonDblClick:
+        emit list->entryDoubleClicked();
+        return true;
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::RightButton)
+            return false;
+        emit list->menuRequested(mouse->globalPosition().toPoint());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 // Each widget is given the style once: one that has a style of its own already is passed over.
 // Qt hands a style on to the widgets below one with a style sheet of its own, and each list below
 // re-lays out its items when it is handed one, so those are left to it.
@@ -264,7 +292,16 @@ void GameListView::focusInEvent(QFocusEvent* event) {
 }
 
 bool GameListView::event(QEvent* event) {
-    return MarkingFocus(this, event, [this](QEvent* e) { return QListView::event(e); });
+    if (event->type() == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(event))) {
+        emit returnPressed();
+        return true;
+    }
+    return TellMouse(this, event, false) ||
+           MarkingFocus(this, event, [this](QEvent* e) { return QListView::event(e); });
+}
+
+bool GameListView::viewportEvent(QEvent* event) {
+    return TellMouse(this, event, true) || QListView::viewportEvent(event);
 }
 
 void GameListView::startDrag(Qt::DropActions) {
@@ -299,8 +336,55 @@ void FavouritesList::focusInEvent(QFocusEvent* event) {
     FocusInChoosingNothing(this, event, [this](QFocusEvent* e) { QListWidget::focusInEvent(e); });
 }
 
+void FavouritesList::takeGamesFrom(const char* sectionTag) {
+    takesFrom_ = sectionTag;
+    setDragDropMode(QAbstractItemView::DropOnly);
+}
+
 bool FavouritesList::event(QEvent* event) {
-    return MarkingFocus(this, event, [this](QEvent* e) { return QListWidget::event(e); });
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (IsEnter(key)) {
+            emit returnPressed();
+            return true;
+        }
+        if (key->key() == Qt::Key_Delete) {
+            emit deletePressed();
+            return true;
+        }
+    }
+    return TellMouse(this, event, false) || takeDrop(event) ||
+           MarkingFocus(this, event, [this](QEvent* e) { return QListWidget::event(e); });
+}
+
+bool FavouritesList::viewportEvent(QEvent* event) {
+    return TellMouse(this, event, true) || takeDrop(event) || QListWidget::viewportEvent(event);
+}
+
+// What a drop adds is the section window's selected game, so only a game dragged from that
+// window's own list is taken.
+bool FavouritesList::takeDrop(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (!takesFrom_ ||
+        (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop))
+        return false;
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (drop->mimeData()->data(QString::fromLatin1(kGameMimeType)) != takesFrom_)
+        return false;
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    if (type == QEvent::Drop)
+        emit gameDropped();
+    return true;
+}
+
+bool FilterCombo::event(QEvent* event) {
+    if (takesShift_ && event->type() == QEvent::KeyPress &&
+        (static_cast<QKeyEvent*>(event)->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        emit shiftPressed();
+        return true;
+    }
+    return QComboBox::event(event);
 }
 
 } // namespace arvok

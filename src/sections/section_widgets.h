@@ -1,8 +1,10 @@
 // Small building blocks of the section windows: controls placed by their design position in
-// twips, label buttons with their rest and hover colours, and the model of the game list.
+// twips, label buttons with their rest and hover colours, the model of the game list, and the
+// game list, the favourites and the filter combos, which say by signals what the user did to them.
 #pragma once
 
 #include <QAbstractListModel>
+#include <QComboBox>
 #include <QFont>
 #include <QListView>
 #include <QListWidget>
@@ -93,12 +95,22 @@ public:
     void setColumns(int columns);
     int columns() const { return columns_; }
 
+signals:
+    // What the user did: the mouse moved over the rows; Return or Enter pressed, a row
+    // double-clicked with any button, the right button pressed at "globalPos". All but the move
+    // go no further.
+    void pointerMoved();
+    void returnPressed();
+    void entryDoubleClicked();
+    void menuRequested(const QPoint& globalPos);
+
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void updateGrid();
@@ -114,12 +126,46 @@ class FavouritesList : public QListWidget {
     Q_OBJECT
 public:
     using QListWidget::QListWidget;
+    // Takes games dragged from the game list of the section tagged "sectionTag" and no other.
+    void takeGamesFrom(const char* sectionTag);
+
+signals:
+    // What the user did, as the game list tells it; and Delete pressed, a game of the section
+    // dropped on the list. All but the move go no further.
+    void pointerMoved();
+    void returnPressed();
+    void deletePressed();
+    void entryDoubleClicked();
+    void menuRequested(const QPoint& globalPos);
+    void gameDropped();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    bool takeDrop(QEvent* event);
+    const char* takesFrom_ = nullptr;
+};
+
+// A filter combo: made with "takesShift", a key pressed with Shift alone is told and goes no
+// further.
+class FilterCombo : public QComboBox {
+    Q_OBJECT
+public:
+    FilterCombo(QWidget* parent, bool takesShift) : QComboBox(parent), takesShift_(takesShift) {}
+
+signals:
+    void shiftPressed();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    bool takesShift_;
 };
 
 } // namespace arvok

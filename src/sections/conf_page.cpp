@@ -32,9 +32,9 @@ QLabel* Caption(QWidget* in, const std::string& name, const char* text, int l, i
                 int h) {
     return MakeLabel(in, name.c_str(), QString::fromLatin1(text), l, t, w, h);
 }
-// A label that holds a value unseen.
-QLabel* HiddenValue(QWidget* in, const std::string& name, const char* text) {
-    QLabel* label = MakeLabel(in, name.c_str(), FromPath(text), 0, 0, 0, 0);
+// A label that shows a value unseen.
+QLabel* HiddenValue(QWidget* in, const std::string& name) {
+    QLabel* label = MakeLabel(in, name.c_str(), {}, 0, 0, 0, 0);
     label->hide();
     return label;
 }
@@ -94,7 +94,8 @@ ConfPage::ConfPage(Emu emu, Installation& installation, QWidget* window,
     onClick(Link(this, "cmdSfoglia", "Browse", " Choose emulator executable ", kButton, 255,
                  kButtonWidth, kRow),
             [this] { openProgramPicker(true); });
-    emuDir_ = HiddenValue(this, "lblOpt" + base + "Hide", c.emuDir);
+    emuDirLabel_ = HiddenValue(this, "lblOpt" + base + "Hide");
+    setEmulatorDir(c.emuDir);
     Caption(this, "Label22", c.romCaption, 60, 600, kEdit, kPageRow);
     romPath_ = PathEdit(this, "txtOpt" + base + "RomPath", c.romPath, romLeft, 810,
                         kEdit + 60 - romLeft, kRow);
@@ -151,7 +152,12 @@ std::string ConfPage::exePath() const {
 }
 
 std::string ConfPage::emulatorDir() const {
-    return ToPath(emuDir_->text());
+    return emuDir_;
+}
+
+void ConfPage::setEmulatorDir(const std::string& dir) {
+    emuDir_ = dir;
+    emuDirLabel_->setText(FromPath(dir));
 }
 
 std::string ConfPage::romPath() const {
@@ -184,7 +190,7 @@ void ConfPage::snapOptions(SnapOptions& options) const {
 void ConfPage::load(const EmulatorCfg& cfg) {
     if (cfg.read) {
         SetTextShowingStart(exePath_, FromPath(cfg.exePath));
-        emuDir_->setText(FromPath(cfg.emuDir));
+        setEmulatorDir(cfg.emuDir);
         SetTextShowingStart(romPath_, FromPath(cfg.romPath));
         if (romPathAlt_)
             SetTextShowingStart(romPathAlt_, FromPath(cfg.altRomPath));
@@ -275,7 +281,7 @@ void ConfPage::takeProgram(const PickedProgram& picked) {
     const std::string program = JoinPath(picked.folder, picked.file);
     if (Fits(installation_.notices, StoredPath::Program, program)) {
         SetTextShowingStart(exePath_, FromPath(program));
-        emuDir_->setText(FromPath(picked.folder));
+        setEmulatorDir(picked.folder);
     }
     saveSettingsFile_();
 }

@@ -60,6 +60,8 @@ private:
     void browseFolder(QLineEdit* edit, StoredPath which, const char* tagSuffix);
     // The program picked goes into txtOpt<Emu>ExePath, its folder into lblOpt<Emu>Hide.
     void takeProgram(const PickedProgram& picked);
+    // The emulator's folder, shown by lblOpt<Emu>Hide.
+    void setEmulatorDir(const std::string& dir);
     void scanNow();
 
     Emu emu_;
@@ -68,7 +70,8 @@ private:
     std::function<void()> saveSettingsFile_;
     std::function<void()> romPathChanged_;
     QLineEdit* exePath_ = nullptr;
-    QLabel* emuDir_ = nullptr;
+    std::string emuDir_;
+    QLabel* emuDirLabel_ = nullptr;
     QLineEdit* romPath_ = nullptr;
     QLineEdit* romPathAlt_ = nullptr;
     QLineEdit* snapPath_ = nullptr;

@@ -18,7 +18,12 @@
 namespace arvok {
 
 std::string SectionWindow::romSettingsKey() const {
-    return ToAnsi(romSettings_->text());
+    return gameInHand_;
+}
+
+void SectionWindow::showGameInHand(const std::string& title) {
+    gameInHand_ = title;
+    romSettings_->setText(FromAnsi(title));
 }
 
 // Shows "title" on the page that is visible. The snapshot page counts as visible while its
@@ -31,7 +36,7 @@ void SectionWindow::ShowGameDetail(const std::string& title) {
         DirSnap = conf_->snapPath();
         if (title.empty() || !lookup(title))
             return;
-        romSettings_->setText(FromAnsi(title));
+        showGameInHand(title);
         if (snapPage_->showGame(RomSel) == SnapShown::Nothing)
             settings_->load(title);
         return;
@@ -39,19 +44,19 @@ void SectionWindow::ShowGameDetail(const std::string& title) {
     switch (visiblePage()) {
     case Page::Settings:
         settings_->save();
-        romSettings_->setText(FromAnsi(title));
+        showGameInHand(title);
         settings_->load(title);
         break;
     case Page::Info:
-        romSettings_->setText(FromAnsi(title));
+        showGameInHand(title);
         info_->showGame(title);
         break;
     case Page::Help:
-        romSettings_->setText(FromAnsi(title));
+        showGameInHand(title);
         help_->showGame(title, conf_->emulatorDir());
         break;
     case Page::Conf:
-        romSettings_->setText(FromAnsi(title));
+        showGameInHand(title);
         break;
     case Page::Snap:
         break;

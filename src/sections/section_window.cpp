@@ -106,7 +106,8 @@ void SectionWindow::buildFrame() {
                         165);
     }
 
-    ridimenWord_ = MakeLabel(this, ("lbl" + base_ + "Ridimen").c_str(), "up", 0, 0, 0, 0);
+    ridimenWord_ =
+        MakeLabel(this, ("lbl" + base_ + "Ridimen").c_str(), FromAnsi(favSize_), 0, 0, 0, 0);
     ridimenWord_->hide();
     if (design_.hasFavLayout) {
         ridimen_ = MakeButton(this, ("cmd" + base_ + "Ridimen").c_str(), {}, ButtonLook::Layout,
@@ -215,7 +216,7 @@ void SectionWindow::loadCfg() {
         return;
     if (cfg.showCounter)
         snapPage_->counter()->show();
-    ridimenWord_->setText(FromAnsi(cfg.favSize));
+    setFavSize(cfg.favSize);
     if (cfg.favourites)
         lists_->setFavourites(*cfg.favourites);
 }
@@ -223,7 +224,7 @@ void SectionWindow::loadCfg() {
 void SectionWindow::SaveCfg() {
     EmulatorCfg cfg;
     conf_->store(cfg);
-    cfg.favSize = ToAnsi(ridimenWord_->text());
+    cfg.favSize = favSize_;
     cfg.favourites = lists_->favourites();
     installation_.notices.saved(SaveEmulatorCfg(installation_.settings, emu_, cfg));
 }
@@ -272,7 +273,7 @@ void SectionWindow::setShort() {
 void SectionWindow::Ridimen() {
     if (!design_.hasFavLayout)
         return;
-    if (ridimenWord_->text() == QLatin1String("down"))
+    if (favSize_ == "down")
         applyDownLayout(kDownLeftLoaded, kGenreDownLeftLoaded);
     else
         ShowArrow(ridimen_, false);
@@ -281,21 +282,26 @@ void SectionWindow::Ridimen() {
 void SectionWindow::toggleLayout() {
     if (GetTwips(this).Height == kLow)
         return;
-    if (ridimenWord_->text() == QLatin1String("up"))
+    if (favSize_ == "up")
         applyDownLayout(kDownLeftToggled, kGenreDownLeftToggled);
     else
         applyUpLayout();
 }
 
+void SectionWindow::setFavSize(const std::string& word) {
+    favSize_ = word;
+    ridimenWord_->setText(FromAnsi(word));
+}
+
 void SectionWindow::applyUpLayout() {
     ShowArrow(ridimen_, false);
-    ridimenWord_->setText(QStringLiteral("up"));
+    setFavSize("up");
     lists_->layOutUp();
 }
 
 void SectionWindow::applyDownLayout(int listLeft, int genreLeft) {
     ShowArrow(ridimen_, true);
-    ridimenWord_->setText(QStringLiteral("down"));
+    setFavSize("down");
     lists_->layOutDown(listLeft, genreLeft);
 }
 

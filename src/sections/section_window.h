@@ -62,7 +62,7 @@ public:
 
     // The selected-game display: shows "title" on the page that is visible.
     void ShowGameDetail(const std::string& title);
-    // The game in hand: the caption of lbl<Emu>RomSettings.
+    // The game in hand, which lbl<Emu>RomSettings shows.
     std::string romSettingsKey() const;
 
     // Rewrites the section's settings file from the window (Save<Emu>Cfg).
@@ -74,7 +74,7 @@ public:
     void closeSection();
     // Docks at the launcher's top and its left edge + 3450 twips.
     void dock();
-    // Applies the favourites layout held in lbl<Emu>Ridimen.
+    // Applies the favourites layout the settings file gave ("down" stretches the favourites).
     void Ridimen();
 
     // The configuration and per-game settings pages, as the launch asks them.
@@ -104,11 +104,15 @@ private:
     void toggleLayout();
     void setShort();
     void setMiddle();
+    void setFavSize(const std::string& word);
 
     // Page buttons.
     void onSnapButton();
     void onSettingsButton();
     void onLeaveButton(Page page);
+
+    // The selected-game display.
+    void showGameInHand(const std::string& title);
 
     // Lookups and the launch.
     bool lookup(const std::string& game);
@@ -125,8 +129,10 @@ private:
     std::array<ClickLabel*, 5> pageButtons_{};
     std::array<QWidget*, 5> pages_{};
     ClickLabel* ridimen_ = nullptr;
-    QLabel* ridimenWord_ = nullptr; // lbl<Emu>Ridimen: "up" or "down"
-    QLabel* romSettings_ = nullptr; // lbl<Emu>RomSettings
+    std::string favSize_ = "up";    // the favourites layout: "up" or "down"
+    QLabel* ridimenWord_ = nullptr; // lbl<Emu>Ridimen, which shows it
+    std::string gameInHand_;
+    QLabel* romSettings_ = nullptr; // lbl<Emu>RomSettings, which shows it
     SnapshotPage* snapPage_ = nullptr;
 
     GameLists* lists_ = nullptr;

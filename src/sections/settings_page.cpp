@@ -57,8 +57,8 @@ SettingsPage::SettingsPage(Emu emu, Installation& installation, ConfPage& conf, 
         clearedByDefaults_.push_back(addCheck(name));
 
     if (playback_) {
-        hideInp_ = MakeLabel(this, "lblHideInp", {}, 0, 0, 0, 0);
-        hideInp_->hide();
+        inpLabel_ = MakeLabel(this, "lblHideInp", {}, 0, 0, 0, 0);
+        inpLabel_->hide();
         connect(playback_, &QCheckBox::clicked, this, &SettingsPage::onPlaybackClicked);
     }
     if (record_)
@@ -262,7 +262,7 @@ void SettingsPage::launchOptions(GameOptions& options) const {
         options.resolutionEnabled = gated_->isEnabled();
     if (playback_) {
         options.playback = playback_->isChecked();
-        options.inpName = ToPath(hideInp_->text());
+        options.inpName = inpName_;
     }
 }
 
@@ -295,12 +295,15 @@ void SettingsPage::onPlaybackClicked() {
     request.caption = "Choose the INP file";
     request.startDir = ResolveName(conf_.emulatorDir(), "INP");
     request.lockFolder = true;
-    // The recording's file name goes into lblHideInp; cancelled, Playback is unchecked.
-    if (std::optional<PickedProgram> recording = ChooseProgram(request, window()))
-        hideInp_->setText(FromPath(recording->file));
-    else
+    // The recording's file name is kept, and shown by lblHideInp; cancelled, Playback is
+    // unchecked.
+    if (std::optional<PickedProgram> recording = ChooseProgram(request, window())) {
+        inpName_ = recording->file;
+        inpLabel_->setText(FromPath(inpName_));
+    } else {
         SetCheckedAndRun(playback_, false, [this] { onPlaybackClicked(); });
-    playback_->setToolTip(QStringLiteral(" Playback:  <") + hideInp_->text() +
+    }
+    playback_->setToolTip(QStringLiteral(" Playback:  <") + FromPath(inpName_) +
                           QStringLiteral("> "));
 }
 

@@ -94,7 +94,8 @@ private:
     std::vector<QCheckBox*> clearedByDefaults_;
     QCheckBox* playback_ = nullptr;
     QCheckBox* record_ = nullptr;
-    QLabel* hideInp_ = nullptr;  // lblHideInp
+    std::string inpName_;        // the recording played back
+    QLabel* inpLabel_ = nullptr; // lblHideInp, which shows it
     QComboBox* gated_ = nullptr; // SectionDesign::gatedCombo
     // Check box and the control it enables (SectionDesign::enableRules).
     std::vector<std::pair<QCheckBox*, QWidget*>> enableRules_;

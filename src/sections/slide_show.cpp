@@ -76,7 +76,7 @@ SnapshotPage::SnapshotPage(Emu emu, std::string dirInst, std::function<SnapOptio
         std::string("If you're looking for ScreenShots or Animations go to ") + kWebAddress;
     snapInSite_ = AddLabel<BlankBrokenLabel>(this, "lblSnapInSite", inSite.c_str(), 3000, 600);
 
-    counter_ = new QLabel(QStringLiteral("-"), this);
+    counter_ = new QLabel(FromAnsi(count_), this);
     counter_->setObjectName(QString::fromStdString(ObjectName(emu, "lblContaSlide", "")));
     counter_->setAlignment(Qt::AlignCenter);
     PlaceTwips(counter_, 3375, 3600, 420, 240);
@@ -101,11 +101,11 @@ SnapShown SnapshotPage::showGame(const std::string& set) {
 
     if (HasAnimation(folders_, dirInst_, set)) {
         if (Design(emu_).snapShowRestarts)
-            counter_->setText(QStringLiteral("-"));
+            showCount("-");
         start(kFastestTickMs);
         return SnapShown::Animation;
     }
-    counter_->setText(QStringLiteral("-"));
+    showCount("-");
     if (!load(SnapshotFile(folders_, options.snapDir, set, options.extension))) {
         image_->clear();
         showNotice(set, options);
@@ -128,11 +128,10 @@ void SnapshotPage::tick() {
     bool animation = HasAnimation(folders_, dirInst_, set_);
     hideNotice();
     SnapOptions options = options_();
-    std::string count = NextSlideCounter(ToAnsi(counter_->text()));
-    counter_->setText(FromAnsi(count));
-    std::string picture =
-        animation ? AnimFrameFile(folders_, dirInst_, set_, count)
-                  : NumberedSnapshotFile(folders_, options.snapDir, set_, count, options.extension);
+    showCount(NextSlideCounter(count_));
+    std::string picture = animation ? AnimFrameFile(folders_, dirInst_, set_, count_)
+                                    : NumberedSnapshotFile(folders_, options.snapDir, set_, count_,
+                                                           options.extension);
     if (load(picture))
         return;
     if (!animation) {
@@ -140,7 +139,7 @@ void SnapshotPage::tick() {
         if (IsPresentFile(still))
             load(still);
     }
-    counter_->setText(QStringLiteral("-"));
+    showCount("-");
 }
 
 void SnapshotPage::toggle() {
@@ -166,6 +165,11 @@ void SnapshotPage::showNotice(const std::string& set, const SnapOptions& options
     for (QLabel* label :
          {noAvail_, noSnapFound_, snapNo_, lookedFor_, lookFor_, snapTip_, snapInSite_})
         label->show();
+}
+
+void SnapshotPage::showCount(std::string count) {
+    count_ = std::move(count);
+    counter_->setText(FromAnsi(count_));
 }
 
 void SnapshotPage::start(int intervalMs) {

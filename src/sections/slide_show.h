@@ -78,6 +78,8 @@ public:
 private:
     void hideNotice();
     void showNotice(const std::string& set, const SnapOptions& options);
+    // The counter's value, which lblContaSlide<Emu> shows.
+    void showCount(std::string count);
     void start(int intervalMs);
     bool load(const std::string& path);
 
@@ -98,6 +100,7 @@ private:
     // and every step.
     FolderListings folders_;
     std::string set_;
+    std::string count_ = "-";
     bool displayed_ = false;
 };
 

@@ -52,7 +52,7 @@ SettingsPage::SettingsPage(Emu emu, Installation& installation, ConfPage& conf, 
 
     slotControls_.push_back(romFolder_);
     for (const GameOption& option : table.options)
-        slotControls_.push_back(addOption(option));
+        slotControls_.push_back(addOption(option, slotControls_.size()));
     for (const std::string& name : table.clearedByDefaults)
         clearedByDefaults_.push_back(addCheck(name));
 
@@ -87,7 +87,7 @@ SettingsPage::SettingsPage(Emu emu, Installation& installation, ConfPage& conf, 
     connect(all, &ClickLabel::clicked, this, &SettingsPage::applyToAll);
 }
 
-SettingsPage::OptionControl SettingsPage::addOption(const GameOption& option) {
+SettingsPage::OptionControl SettingsPage::addOption(const GameOption& option, size_t slot) {
     if (option.kind == OptionKind::Check)
         return addCheck(option.control);
     if (option.kind == OptionKind::Combo) {
@@ -98,7 +98,7 @@ SettingsPage::OptionControl SettingsPage::addOption(const GameOption& option) {
         return combo;
     }
     auto* edit = new QLineEdit(this);
-    connect(edit, &QLineEdit::textEdited, this, [this, edit] { onSkipEdited(edit); });
+    connect(edit, &QLineEdit::textEdited, this, [this, edit, slot] { onSkipEdited(edit, slot); });
     placeLabelled(edit, option.control);
     return edit;
 }
@@ -323,12 +323,12 @@ void SettingsPage::showRecordLook() {
 
 // A skip field holds only an optional "-" and digits, whatever way the text arrived; anything
 // else is answered with "0" and a message, which the refused text does not stay behind, and an
-// emptied field becomes "0".
-void SettingsPage::onSkipEdited(QLineEdit* edit) {
+// emptied field becomes "0". The row field's message has a title, the column field's none.
+void SettingsPage::onSkipEdited(QLineEdit* edit, size_t slot) {
     static const QRegularExpression valid(QStringLiteral("^-?[0-9]*$"));
     if (!valid.match(edit->text()).hasMatch()) {
         edit->setText(QStringLiteral("0"));
-        const bool row = edit->objectName().endsWith(QLatin1String("SkipR"));
+        const bool row = emu_ == Emu::Mame && slot == mame::SkipR;
         dialogs().message(kSkipMessage, MsgStyle::Warning, row ? "Warning!" : "");
     } else if (edit->text().isEmpty()) {
         edit->setText(QStringLiteral("0"));

@@ -61,7 +61,7 @@ public:
 private:
     // A control of the settings table, built with its design row's place, caption and tooltips.
     using OptionControl = std::variant<QComboBox*, QCheckBox*, QLineEdit*>;
-    OptionControl addOption(const GameOption& option);
+    OptionControl addOption(const GameOption& option, size_t slot);
     QCheckBox* addCheck(const std::string& name);
     const SettingControl* place(QWidget* control, const std::string& name, int height);
     void placeLabelled(QWidget* control, const std::string& name);
@@ -77,7 +77,7 @@ private:
     void onPlaybackClicked();
     void onRecordClicked();
     void showRecordLook();
-    void onSkipEdited(QLineEdit* edit);
+    void onSkipEdited(QLineEdit* edit, size_t slot);
     void applyEnableRules();
 
     Emu emu_;

@@ -35,7 +35,7 @@ public:
     };
     GameLists(Emu emu, DataFiles& files, QWidget* window, Hooks hooks);
 
-    // lblFilter<Emu>Hide reads "FREE": a filter is being applied and no selection is shown.
+    // A filter is being applied: no selection is shown meanwhile.
     bool busy() const { return filterBusy_; }
     QWidget* favouritesList() const;
 

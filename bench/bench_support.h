@@ -26,28 +26,34 @@
 #include "sections/open_section.h"
 #include "shell/forms.h"
 #include "shell/installation.h"
+#include "shell/pickers.h"
 
 namespace arvok::bench {
 
 inline constexpr int kGames = 40000;
 
-class SilentDialogs : public Dialogs {
+class SilentServices : public QtPickers {
 public:
-    Answer message(const std::string&, MsgStyle, const std::string&) override { return Answer::Ok; }
+    using QtPickers::QtPickers;
+    Answer message(QWidget*, const std::string&, MsgStyle, const std::string&) override {
+        return Answer::Ok;
+    }
 };
 
 // The program's windows over the installation "root", started as the program starts them: drawn
 // offscreen unless another platform is chosen, with dialogs that ask nothing. It is to live as
-// long as the benchmarks.
+// long as the benchmarks; Sections() are its section windows.
 class Windows {
 public:
     Windows(int& argc, char** argv, const std::string& root)
-        : app_(Offscreen(argc), argv), installation_(root), forms_(installation_) {
-        SetDialogs(std::make_unique<SilentDialogs>());
+        : app_(Offscreen(argc), argv), installation_(root), services_(root),
+          forms_(installation_, services_), sections_(forms_) {
         Forms::main();
-        InstallSectionWindows(forms_);
+        running = this;
     }
     Forms& forms() { return forms_; }
+    static inline Windows* running = nullptr;
+    SectionWindows& sections() { return sections_; }
 
 private:
     static int& Offscreen(int& argc) {
@@ -58,8 +64,14 @@ private:
 
     QApplication app_;
     Installation installation_;
+    SilentServices services_;
     Forms forms_;
+    SectionWindows sections_;
 };
+
+inline SectionWindows& Sections() {
+    return Windows::running->sections();
+}
 
 // A fresh installation directory with empty Data and Cfg folders.
 inline std::string MakeInstallation() {

@@ -22,7 +22,6 @@
 #include "catalogue/game_list.h"
 #include "catalogue/rom_lookup.h"
 #include "catalogue/rom_scan.h"
-#include "platform/dialogs.h"
 #include "platform/text_file.h"
 
 namespace fs = std::filesystem;
@@ -126,7 +125,6 @@ void ListFolder(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    SetDialogs(std::make_unique<SilentDialogs>());
     ScanRoms(Files(), Emu::Mame, {Data().roms, "", false});
 
     const FilterItems& items = FilterComboItems(Emu::Mame);

@@ -99,8 +99,8 @@ void Generate() {
 }
 
 SectionWindow* OpenMame(const std::string& snapDir) {
-    OpenSectionWindow(Emu::Mame);
-    SectionWindow* window = ExistingSectionWindow(Emu::Mame);
+    Sections().open(Emu::Mame);
+    SectionWindow* window = Sections().existing(Emu::Mame);
     window->findChild<QLineEdit*>("txtOptMameSnap")->setText(QString::fromStdString(snapDir));
     return window;
 }
@@ -199,11 +199,13 @@ void LongHistoryLine(benchmark::State& state) {
     delete window;
 }
 
+LayoutManagerWindow* Manager = nullptr;
+
 void OpenLayoutManager(benchmark::State& state) {
     for (auto _ : state) {
-        ShowLayoutManager();
+        Manager->show();
         state.PauseTiming();
-        delete ExistingLayoutManager();
+        delete Manager->existing();
         state.ResumeTiming();
     }
 }
@@ -229,7 +231,8 @@ void RegisterListingFloor(const std::string& dir, const std::string& label) {
 int main(int argc, char** argv) {
     Generate();
     Windows windows(argc, argv, Root);
-    InstallLayoutManager(windows.forms());
+    LayoutManagerWindow manager(windows.forms(), windows.sections());
+    Manager = &manager;
 
     const std::string snapshots = "snapshot folder";
     RegisterListingFloor(SnapDir(), snapshots);

@@ -96,19 +96,19 @@ const std::string& Root() {
 
 void OpenSection(benchmark::State& state) {
     for (auto _ : state) {
-        OpenSectionWindow(Emu::Mame);
+        Sections().open(Emu::Mame);
         state.PauseTiming();
-        delete ExistingSectionWindow(Emu::Mame);
+        delete Sections().existing(Emu::Mame);
         state.ResumeTiming();
     }
 }
 
 void FirstOpening(benchmark::State& state) {
     for (auto _ : state) {
-        OpenSectionWindow(Emu::Mame);
-        benchmark::DoNotOptimize(ExistingSectionWindow(Emu::Mame)->grab().cacheKey());
+        Sections().open(Emu::Mame);
+        benchmark::DoNotOptimize(Sections().existing(Emu::Mame)->grab().cacheKey());
         state.PauseTiming();
-        delete ExistingSectionWindow(Emu::Mame);
+        delete Sections().existing(Emu::Mame);
         state.ResumeTiming();
     }
 }
@@ -170,8 +170,8 @@ void Describe(const QWidget* widget, int parent, std::vector<BareWidget>& out) {
 // The window as it opens, and the names of the data file cut at their first ";".
 BareWindow DescribeOpening() {
     BareWindow bare;
-    OpenSectionWindow(Emu::Mame);
-    SectionWindow* window = ExistingSectionWindow(Emu::Mame);
+    Sections().open(Emu::Mame);
+    SectionWindow* window = Sections().existing(Emu::Mame);
     bare.size = window->size();
     bare.font = window->font();
     Describe(window, -1, bare.widgets);
@@ -274,15 +274,15 @@ void ChooseGenre(QComboBox* genre, int index) {
 }
 
 void FilterChange(benchmark::State& state) {
-    OpenSectionWindow(Emu::Mame);
-    auto* genre = ExistingSectionWindow(Emu::Mame)->findChild<QComboBox*>("cboFilterMameGenre");
+    Sections().open(Emu::Mame);
+    auto* genre = Sections().existing(Emu::Mame)->findChild<QComboBox*>("cboFilterMameGenre");
     for (auto _ : state) {
         ChooseGenre(genre, 3);
         state.PauseTiming();
         ChooseGenre(genre, 0);
         state.ResumeTiming();
     }
-    delete ExistingSectionWindow(Emu::Mame);
+    delete Sections().existing(Emu::Mame);
 }
 
 // Presses "key" once an iteration in the game list of the window, its first game chosen, after a
@@ -291,8 +291,8 @@ void FilterChange(benchmark::State& state) {
 // holds as they are stored: the settings file and the game's record saved, the emulator started
 // in its folder and waited for.
 void KeyInGameList(benchmark::State& state, Qt::Key key, const char* page) {
-    OpenSectionWindow(Emu::Mame);
-    SectionWindow* window = ExistingSectionWindow(Emu::Mame);
+    Sections().open(Emu::Mame);
+    SectionWindow* window = Sections().existing(Emu::Mame);
     if (page)
         emit window->findChild<ClickLabel*>(page)->clicked();
     auto* list = window->findChild<QAbstractItemView*>("lstMameRom");

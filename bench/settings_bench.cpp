@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialogs.h"
 #include "settings/game_settings.h"
 #include "shell/installation.h"
 
@@ -115,7 +114,6 @@ void Use(const std::string& setFile) {
 } // namespace
 
 int main(int argc, char** argv) {
-    SetDialogs(std::make_unique<SilentDialogs>());
     if (argc == 4 && std::string(argv[1]) == kStoreOnce)
         return StoreOnce(argv[2], argv[3]);
     if (argc == 3 && std::string(argv[1]) == kRewriteOnce)

@@ -1,16 +1,13 @@
-// Every message box and question of the program goes through one service, so that tests can
-// script the answers and see what was asked; the folder and program pickers through another,
-// which answers with what was picked.
+// What a window asks the user through: its message boxes and questions, which tests script to
+// see what was asked, and its folder and program pickers, which answer with what was picked.
+// Each window is handed its own when it is made; what they open stands over that window.
 #pragma once
 
 #include <deque>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-class QWidget;
 
 namespace arvok {
 
@@ -22,16 +19,14 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // Shows "text" (CR breaks lines) and waits for the answer. The title is the program's
-    // name and version unless one is given.
-    virtual Answer message(const std::string& text, MsgStyle style,
-                           const std::string& title = {}) = 0;
-};
+    // name and version unless one is given. While the program is ending on a signal nobody is
+    // there to answer: the message goes to standard error, each line of it a line there, and is
+    // answered Ok, or No to a question.
+    Answer message(const std::string& text, MsgStyle style, const std::string& title = {});
 
-// The service in force; a Qt one is installed by main, a scripted one by tests. While the
-// program is ending on a signal, none of them: every message goes to standard error, each line of
-// it a line there, and is answered Ok, or No to a question.
-Dialogs& dialogs();
-void SetDialogs(std::unique_ptr<Dialogs> service);
+private:
+    virtual Answer ask(const std::string& text, MsgStyle style, const std::string& title) = 0;
+};
 
 // Records every message and gives the prepared answers in order; with none prepared it answers
 // Ok, or No to a question.
@@ -42,16 +37,14 @@ public:
         MsgStyle style;
         std::string title; // empty for the program's own title
     };
-    Answer message(const std::string& text, MsgStyle style, const std::string& title = {}) override;
-
     std::vector<Asked> asked;
     std::deque<Answer> answers;
     // Runs as each message is asked, before it is answered: what the windows show meanwhile.
     std::function<void()> whenAsked;
-};
 
-// Installs a fresh ScriptedDialogs and returns it.
-ScriptedDialogs& InstallScriptedDialogs();
+private:
+    Answer ask(const std::string& text, MsgStyle style, const std::string& title) override;
+};
 
 // How a caller sets a picker up before showing it; every showing starts from these values.
 struct FolderPickerRequest {
@@ -75,27 +68,17 @@ struct PickedProgram {
     std::string file;
 };
 
-// The folder picker and the program picker. Each answers what was picked, or nothing when it
-// was cancelled or closed by its window's frame; the caller keeps the answer where it belongs.
+// The folder picker and the program picker, shown modal. Each answers what was picked, or nothing
+// when it was cancelled or closed by its window's frame; the caller keeps the answer where it
+// belongs.
 class Pickers {
 public:
     virtual ~Pickers() = default;
-    // Shown modal over "parent".
-    virtual std::optional<std::string> chooseFolder(const FolderPickerRequest& request,
-                                                    QWidget* parent) = 0;
-    virtual std::optional<PickedProgram> chooseProgram(const ProgramPickerRequest& request,
-                                                       QWidget* parent) = 0;
+    virtual std::optional<std::string> chooseFolder(const FolderPickerRequest& request) = 0;
+    virtual std::optional<PickedProgram> chooseProgram(const ProgramPickerRequest& request) = 0;
     // The program picker shown without waiting: "picked" hears the choice if one is made.
-    virtual void chooseProgramLater(const ProgramPickerRequest& request, QWidget* parent,
+    virtual void chooseProgramLater(const ProgramPickerRequest& request,
                                     std::function<void(const PickedProgram&)> picked) = 0;
 };
-
-// The pickers in force: the picker windows, installed by main and by the tests that open them;
-// while none is installed every picker answers nothing.
-void SetPickers(std::unique_ptr<Pickers> service);
-std::optional<std::string> ChooseFolder(const FolderPickerRequest& request, QWidget* parent);
-std::optional<PickedProgram> ChooseProgram(const ProgramPickerRequest& request, QWidget* parent);
-void ChooseProgramLater(const ProgramPickerRequest& request, QWidget* parent,
-                        std::function<void(const PickedProgram&)> picked);
 
 } // namespace arvok

@@ -1,7 +1,6 @@
 #include "program/program.h"
 
 #include <QApplication>
-#include <memory>
 
 #include "core/texts.h"
 #include "layouts/qt/layout_manager.h"
@@ -13,17 +12,36 @@
 
 namespace arvok {
 
+namespace {
+
+// The program's services: the real message boxes and the picker windows.
+class ProgramServices : public QtPickers {
+public:
+    using QtPickers::QtPickers;
+    Answer message(QWidget* window, const std::string& text, MsgStyle style,
+                   const std::string& title) override {
+        return boxes_.message(window, text, style, title);
+    }
+
+private:
+    QtDialogs boxes_{texts::Title()};
+};
+
+} // namespace
+
 int RunProgram(const std::string& dirInst) {
-    SetDialogs(std::make_unique<QtDialogs>(texts::Title()));
-    SetPickers(std::make_unique<QtPickers>());
-    if (!ClaimInstallation(dirInst))
-        return 1;
+    ProgramServices services(dirInst);
     Installation installation(dirInst);
-    // The windows live until the program returns, while the display is still there.
-    Forms forms(installation);
-    // The section windows and the layout manager install their hooks here, before start-up.
-    InstallSectionWindows(forms);
-    InstallLayoutManager(forms);
+    // Asked before any window exists, the question of a second run stands alone.
+    WindowServices beforeWindows(services, installation.told, nullptr);
+    if (!ClaimInstallation(dirInst, beforeWindows))
+        return 1;
+    // The windows live until the program returns, while the display is still there. The section
+    // windows and the layout manager install the launcher's hooks as they are made, before
+    // start-up.
+    Forms forms(installation, services);
+    SectionWindows sections(forms);
+    LayoutManagerWindow manager(forms, sections);
 
     Forms::main().show();
     QuitOnEndingSignals();

@@ -19,6 +19,7 @@
 #include "sections/snapshot_files.h"
 #include "settings/emulator_cfg.h"
 #include "shell/installation.h"
+#include "shell/services.h"
 
 namespace arvok {
 
@@ -73,10 +74,10 @@ QCheckBox* Check(QWidget* in, const std::string& name, const char* caption, int 
 // The controls are built in the order of the Tab key. A section with a second ROM folder shows
 // "DEF" and "ALT" left of its two ROM paths, built after the first path and its button, and the
 // controls below them stand lower by the height of the second path's row.
-ConfPage::ConfPage(Emu emu, Installation& installation, QWidget* window,
+ConfPage::ConfPage(Emu emu, Installation& installation, WindowServices& own, QWidget* window,
                    std::function<void(int)> delayChosen, std::function<void()> saveSettingsFile)
-    : QWidget(window), emu_(emu), installation_(installation), delayChosen_(std::move(delayChosen)),
-      saveSettingsFile_(std::move(saveSettingsFile)) {
+    : QWidget(window), emu_(emu), installation_(installation), own_(own),
+      delayChosen_(std::move(delayChosen)), saveSettingsFile_(std::move(saveSettingsFile)) {
     const std::string base = Section(emu).baseName;
     PlacePage(this, "pic" + base + "Conf");
     const ConfDesign& c = Design(emu).conf;
@@ -257,11 +258,11 @@ void ConfPage::browseFolder(QLineEdit* edit, StoredPath which, const char* tagSu
     const char* fallback = Design(emu_).romPickerFallback;
     if (which == StoredPath::RomFolder && fallback && !IsDirectory(start))
         start = ResolveName(emulatorDir(), fallback);
-    std::optional<std::string> folder = ChooseFolder(
-        {Section(emu_).tag + std::string(tagSuffix), pattern, "Choose Directory", start}, window());
+    std::optional<std::string> folder = own_.chooseFolder(
+        {Section(emu_).tag + std::string(tagSuffix), pattern, "Choose Directory", start});
     if (!folder)
         return;
-    if (Fits(installation_.notices, which, *folder))
+    if (Fits(own_.notices, which, *folder))
         SetTextShowingStart(edit, FromPath(*folder));
     saveSettingsFile_();
 }
@@ -271,15 +272,15 @@ void ConfPage::openProgramPicker(bool modal) {
     request.tag = Section(emu_).tag;
     request.startDir = DirName(exePath());
     if (!modal)
-        ChooseProgramLater(request, window(),
-                           [this](const PickedProgram& picked) { takeProgram(picked); });
-    else if (std::optional<PickedProgram> picked = ChooseProgram(request, window()))
+        own_.chooseProgramLater(request,
+                                [this](const PickedProgram& picked) { takeProgram(picked); });
+    else if (std::optional<PickedProgram> picked = own_.chooseProgram(request))
         takeProgram(*picked);
 }
 
 void ConfPage::takeProgram(const PickedProgram& picked) {
     const std::string program = JoinPath(picked.folder, picked.file);
-    if (Fits(installation_.notices, StoredPath::Program, program)) {
+    if (Fits(own_.notices, StoredPath::Program, program)) {
         SetTextShowingStart(exePath_, FromPath(program));
         setEmulatorDir(picked.folder);
     }
@@ -291,7 +292,7 @@ void ConfPage::scanNow() {
     request.romPath = romPath();
     request.altRomPath = altRomPath();
     request.merged = merged_ && merged_->isChecked();
-    installation_.notices.scanned(emu_, request, ScanRoms(installation_.data, emu_, request));
+    own_.notices.scanned(emu_, request, ScanRoms(installation_.data, emu_, request));
 }
 
 } // namespace arvok

@@ -18,6 +18,7 @@ class QRadioButton;
 namespace arvok {
 
 class Installation;
+class WindowServices;
 struct EmulatorCfg;
 struct PickedProgram;
 struct SnapOptions;
@@ -27,7 +28,8 @@ class ConfPage : public QWidget {
 public:
     // "delayChosen" hears the slide-show delay, in milliseconds, whenever a delay is chosen;
     // "saveSettingsFile" rewrites the section's settings file after each choice in a picker.
-    ConfPage(Emu emu, Installation& installation, QWidget* window,
+    // "own" are the window's message boxes, pickers and notices.
+    ConfPage(Emu emu, Installation& installation, WindowServices& own, QWidget* window,
              std::function<void(int)> delayChosen, std::function<void()> saveSettingsFile);
 
     // The paths as the page holds them.
@@ -66,6 +68,7 @@ private:
 
     Emu emu_;
     Installation& installation_;
+    WindowServices& own_;
     std::function<void(int)> delayChosen_;
     std::function<void()> saveSettingsFile_;
     std::function<void()> romPathChanged_;

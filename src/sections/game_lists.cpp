@@ -67,8 +67,10 @@ void SetHeight(QWidget* w, int height) {
 
 } // namespace
 
-GameLists::GameLists(Emu emu, DataFiles& files, QWidget* window, Hooks hooks)
-    : QObject(window), emu_(emu), files_(files), design_(Design(emu)), hooks_(std::move(hooks)) {
+GameLists::GameLists(Emu emu, DataFiles& files, QWidget* window, Dialogs& dialogs,
+                     LauncherLink& launcher, Hooks hooks)
+    : QObject(window), emu_(emu), files_(files), dialogs_(dialogs), launcher_(launcher),
+      design_(Design(emu)), hooks_(std::move(hooks)) {
     buildLists(window);
     buildFilters(window);
 }
@@ -94,8 +96,8 @@ void GameLists::buildLists(QWidget* window) {
     // The mouse over the favourites points the launcher at the section and puts the launcher's
     // menu at rest.
     connect(prefList_, &FavouritesList::pointerMoved, this, [this] {
-        HighlightLauncher(emu_);
-        RestLauncherMenu();
+        launcher_.highlight(emu_);
+        launcher_.restMenu();
     });
     connect(prefList_, &FavouritesList::returnPressed, this, &GameLists::onPrefReturn);
     connect(prefList_, &FavouritesList::deletePressed, this, &GameLists::onPrefDelete);
@@ -104,7 +106,7 @@ void GameLists::buildLists(QWidget* window) {
     connect(prefList_, &FavouritesList::menuRequested, this, [this](const QPoint& at) {
         const std::string game = prefText();
         if (design_.prefMenuWhenEmpty || !game.empty())
-            FrmMenu().popupGameMenu(emu_, game, at);
+            hooks_.menu().popupGameMenu(emu_, game, at);
     });
     MakeLabel(window, design_.favHeadingName, QString::fromLatin1(design_.favHeading), 330, 510,
               1300, 195);
@@ -136,12 +138,12 @@ void GameLists::buildLists(QWidget* window) {
         if (lastShown_ != ShownFrom{romList_, romText()})
             onRomSelected();
     });
-    connect(romList_, &GameListView::pointerMoved, this, [this] { HighlightLauncher(emu_); });
+    connect(romList_, &GameListView::pointerMoved, this, [this] { launcher_.highlight(emu_); });
     connect(romList_, &GameListView::returnPressed, this, [this] { hooks_.launch(romText()); });
     connect(romList_, &GameListView::entryDoubleClicked, this,
             [this] { hooks_.launch(romText()); });
     connect(romList_, &GameListView::menuRequested, this,
-            [this](const QPoint& at) { FrmMenu().popupGameMenu(emu_, romText(), at); });
+            [this](const QPoint& at) { hooks_.menu().popupGameMenu(emu_, romText(), at); });
     // A count and the caption before it, in rows 150 twips high and so a size smaller.
     const CountDesign& counts = design_.counts;
     auto countRow = [window, &counts](const std::string& name, const char* text, int top,
@@ -315,7 +317,7 @@ void GameLists::removeFavourite(int row) {
 }
 
 void GameLists::clearFavourites() {
-    if (dialogs().message(texts::testoClearFavorties, MsgStyle::WarningYesNo) == Answer::No)
+    if (dialogs_.message(texts::testoClearFavorties, MsgStyle::WarningYesNo) == Answer::No)
         return;
     {
         QSignalBlocker block(prefList_);
@@ -403,7 +405,7 @@ void GameLists::onFilterChosen(int combo) {
         // Told over an empty list, which then holds "All Supported" under the same filters.
         romModel_->setList({});
         romList_->show();
-        dialogs().message(texts::testoNoScanFile, MsgStyle::Warning);
+        dialogs_.message(texts::testoNoScanFile, MsgStyle::Warning);
         filters_[0]->setCurrentIndex(0);
         colourFilter(0);
         hooks_.showConfiguration();

@@ -20,7 +20,10 @@ namespace arvok {
 
 class DataFiles;
 class FavouritesList;
+class Dialogs;
 class GameListView;
+class LauncherLink;
+class MenuWindow;
 class NameListModel;
 struct RomLookup;
 struct SectionDesign;
@@ -32,8 +35,11 @@ public:
         std::function<void(const std::string&)> show;   // a game chosen in either list
         std::function<void(const std::string&)> launch; // a game started from either list
         std::function<void()> showConfiguration;        // the scan file a filter needs is missing
+        std::function<MenuWindow&()> menu;              // the popup menus' window
     };
-    GameLists(Emu emu, DataFiles& files, QWidget* window, Hooks hooks);
+    // "dialogs" are the window's message boxes.
+    GameLists(Emu emu, DataFiles& files, QWidget* window, Dialogs& dialogs, LauncherLink& launcher,
+              Hooks hooks);
 
     // A filter is being applied: no selection is shown meanwhile.
     bool busy() const { return filterBusy_; }
@@ -87,6 +93,8 @@ private:
 
     Emu emu_;
     DataFiles& files_;
+    Dialogs& dialogs_;
+    LauncherLink& launcher_;
     const SectionDesign& design_;
     Hooks hooks_;
     bool filterBusy_ = false;

@@ -1,31 +1,31 @@
 #include "sections/launcher_link.h"
 
-#include "shell/forms.h"
+#include "shell/launcher.h"
 
 namespace arvok {
 
-int LauncherTop() {
-    return Forms::main().twipsTop();
+int LauncherLink::top() const {
+    return launcher_.twipsTop();
 }
 
-int LauncherLeft() {
-    return Forms::main().twipsLeft();
+int LauncherLink::left() const {
+    return launcher_.twipsLeft();
 }
 
-void HighlightLauncher(Emu emu) {
-    Forms::main().highlight(emu);
+void LauncherLink::highlight(Emu emu) {
+    launcher_.highlight(emu);
 }
 
-void RestLauncherMenu() {
-    Forms::main().restMenuLabels();
+void LauncherLink::restMenu() {
+    launcher_.restMenuLabels();
 }
 
-void SetSectionOpen(Emu emu, bool open) {
-    Forms::main().setSectionOpen(emu, open);
+void LauncherLink::setSectionOpen(Emu emu, bool open) {
+    launcher_.setSectionOpen(emu, open);
 }
 
-void SetCurrentSection(Emu emu) {
-    Forms::main().setCurrentSectionTag(Section(emu).tag);
+void LauncherLink::setCurrentSection(Emu emu) {
+    launcher_.setCurrentSectionTag(Section(emu).tag);
 }
 
 } // namespace arvok

@@ -5,63 +5,73 @@
 #include "platform/path.h"
 #include "platform/qt/geometry.h"
 #include "platform/text_file.h"
-#include "sections/launcher_link.h"
+#include "sections/popup_menus.h"
 #include "sections/section_window.h"
 #include "settings/emulator_cfg.h"
 #include "shell/forms.h"
 
 namespace arvok {
 
-SectionWindow* ExistingSectionWindow(Emu emu) {
-    return static_cast<SectionWindow*>(Forms::current().sectionWindows[Index(emu)].data());
+SectionWindows::SectionWindows(Forms& forms) : forms_(forms), launcher_(forms.launcher()) {
+    SectionHooks& hooks = forms.hooks;
+    hooks.open = [this](Emu emu) { open(emu); };
+    hooks.place = [this](Emu emu, int top, int left, int width, int height) {
+        SectionWindow& window = of(emu);
+        SetTwipsPos(&window, top, left);
+        SetTwipsSize(&window, width, height);
+    };
+    hooks.saveForQuit = [this](Emu emu) {
+        if (SectionWindow* window = existing(emu))
+            window->saveAll();
+    };
 }
 
-SectionWindow& SectionWindowOf(Emu emu) {
-    Forms& forms = Forms::current();
-    QPointer<QWidget>& window = forms.sectionWindows[Index(emu)];
+SectionWindows::~SectionWindows() {
+    for (QPointer<SectionWindow>& window : windows_)
+        delete window.data();
+}
+
+SectionWindow* SectionWindows::existing(Emu emu) const {
+    return windows_[Index(emu)];
+}
+
+SectionWindow& SectionWindows::of(Emu emu) {
+    QPointer<SectionWindow>& window = windows_[Index(emu)];
     if (!window)
-        window = new SectionWindow(emu, forms.installation);
-    return *static_cast<SectionWindow*>(window.data());
+        window = new SectionWindow(emu, forms_.installation, forms_.services, launcher_, *this);
+    return *window;
 }
 
-void ForgetSectionWindow(const SectionWindow* window) {
-    for (QPointer<QWidget>& slot : Forms::current().sectionWindows)
+void SectionWindows::forget(const SectionWindow* window) {
+    for (QPointer<SectionWindow>& slot : windows_)
         if (slot == window)
             slot.clear();
 }
 
-void OpenSectionWindow(Emu emu) {
-    Installation& installation = Forms::current().installation;
+void SectionWindows::open(Emu emu) {
+    Installation& installation = forms_.installation;
     if (!IsPresentFile(installation.data.dataFilePath(emu))) {
-        dialogs().message(texts::testoNoDataFile, MsgStyle::Warning);
+        forms_.launcher().services().message(texts::testoNoDataFile, MsgStyle::Warning);
         return;
     }
-    SetCurrentSection(emu);
-    SectionWindow& window = SectionWindowOf(emu);
+    launcher_.setCurrentSection(emu);
+    SectionWindow& window = of(emu);
     window.fillGameList();
     window.selectFirstGame();
     // A file that is there but could not be read has been named already: it is no first visit.
     if (IsMissing(EmulatorCfgPath(installation.settings, emu))) {
-        dialogs().message(texts::testoNoConfiguration, MsgStyle::Information);
+        window.services().message(texts::testoNoConfiguration, MsgStyle::Information);
         window.showConfigurationPage();
     }
-    SetSectionOpen(emu, true);
+    launcher_.setSectionOpen(emu, true);
     window.show();
     window.raise();
 }
 
-void InstallSectionWindows(Forms& forms) {
-    SectionHooks& hooks = forms.hooks;
-    hooks.open = OpenSectionWindow;
-    hooks.place = [](Emu emu, int top, int left, int width, int height) {
-        SectionWindow& window = SectionWindowOf(emu);
-        SetTwipsPos(&window, top, left);
-        SetTwipsSize(&window, width, height);
-    };
-    hooks.saveForQuit = [](Emu emu) {
-        if (SectionWindow* window = ExistingSectionWindow(emu))
-            window->saveAll();
-    };
+MenuWindow& SectionWindows::menu() {
+    if (!menu_)
+        menu_ = std::make_unique<MenuWindow>(forms_.installation.data);
+    return *menu_;
 }
 
 } // namespace arvok

@@ -5,7 +5,6 @@
 
 #include "catalogue/captions.h"
 #include "platform/qt/ansi.h"
-#include "shell/forms.h"
 
 namespace arvok {
 
@@ -55,13 +54,6 @@ void MenuWindow::setGameCaptions(Emu emu, const std::string& game) {
 void MenuWindow::popupGameMenu(Emu emu, const std::string& game, const QPoint& globalPos) {
     setGameCaptions(emu, game);
     gameMenu(emu)->popup(globalPos);
-}
-
-MenuWindow& FrmMenu() {
-    Forms& forms = Forms::current();
-    if (!forms.menu)
-        forms.menu = new MenuWindow(forms.installation.data);
-    return *static_cast<MenuWindow*>(forms.menu.data());
 }
 
 } // namespace arvok

@@ -50,8 +50,4 @@ private:
     PerSection<GameMenu> menus_;
 };
 
-// The one frmMenu of the program, created hidden on first use and kept with the other windows
-// (Forms).
-MenuWindow& FrmMenu();
-
 } // namespace arvok

@@ -99,7 +99,7 @@ void SectionWindow::onSettingsButton() {
 bool SectionWindow::lookup(const std::string& game) {
     RomLookup result = LookupRom(installation_.data, emu_, game);
     if (!result.found)
-        installation_.notices.tell(NotFound(result));
+        own_.notices.tell(NotFound(result));
     takeLookup(game, result);
     return result.found;
 }
@@ -116,7 +116,7 @@ void SectionWindow::browseGameRomFolder() {
         bool parentMissing = false;
         offeredParent = MameParentToOffer(installation_.data, CloneOf, &parentMissing);
         if (parentMissing)
-            installation_.notices.gameMissing();
+            own_.notices.gameMissing();
         if (offeredParent.empty())
             CloneOf.clear();
     }

@@ -20,9 +20,9 @@ public:
     explicit SectionLaunchUi(SectionWindow& window) : w_(window) {}
 
     void saveSettingsFile() override { w_.SaveCfg(); }
-    void tell(const LaunchProblem& problem) override { w_.installation().notices.tell(problem); }
+    void tell(const LaunchProblem& problem) override { w_.services().notices.tell(problem); }
     bool useSetThere(const std::string& set) override {
-        return w_.installation().notices.useSetThere(set);
+        return w_.services().notices.useSetThere(set);
     }
 
     LaunchInputs inputs() override {

@@ -48,19 +48,22 @@ QString Name(const std::string& text) {
 
 } // namespace
 
-SectionWindow::SectionWindow(Emu emu, Installation& installation)
+SectionWindow::SectionWindow(Emu emu, Installation& installation, Services& services,
+                             LauncherLink& launcher, SectionWindows& windows)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), emu_(emu),
-      installation_(installation), design_(Design(emu)), base_(Section(emu).baseName) {
+      installation_(installation), own_(services, installation.told, this), launcher_(launcher),
+      windows_(windows), design_(Design(emu)), base_(Section(emu).baseName) {
     setObjectName(Name("frm" + base_));
     setWindowTitle(QString::fromLatin1(Section(emu).baseName));
     setFont(CompactFont(font()));
     SetBackColor(this, 0x5F3F3F);
     SetForeColor(this, 0xFFFFFF);
     buildFrame();
-    lists_ = new GameLists(emu_, installation_.data, this,
+    lists_ = new GameLists(emu_, installation_.data, this, own_, launcher_,
                            {[this](const std::string& game) { ShowGameDetail(game); },
                             [this](const std::string& game) { launch(game); },
-                            [this] { showConfigurationPage(); }});
+                            [this] { showConfigurationPage(); },
+                            [this]() -> MenuWindow& { return windows_.menu(); }});
     buildPages();
     showPage(Page::Snap);
     ApplyCompactStyle(this);
@@ -68,7 +71,7 @@ SectionWindow::SectionWindow(Emu emu, Installation& installation)
     SetTwipsSize(this, kWide, design_.hasLargeSize ? kTall : kLow);
     setMouseTracking(true);
     if (design_.menuResetsFilters)
-        connect(&FrmMenu(), &MenuWindow::resetFiltersRequested, this,
+        connect(&windows_.menu(), &MenuWindow::resetFiltersRequested, this,
                 [this] { lists_->resetFilters(); });
     load();
 }
@@ -160,9 +163,9 @@ void SectionWindow::buildPages() {
     info_ = new InfoPage(emu_, installation_.data, this);
     help_ = new HelpPage(emu_, this);
     conf_ = new ConfPage(
-        emu_, installation_, this, [this](int ms) { SnapDelay = ms; }, [this] { SaveCfg(); });
+        emu_, installation_, own_, this, [this](int ms) { SnapDelay = ms; }, [this] { SaveCfg(); });
     settings_ = new SettingsPage(
-        emu_, installation_, *conf_, this, [this] { browseGameRomFolder(); },
+        emu_, installation_, own_, *conf_, this, [this] { browseGameRomFolder(); },
         [this] { SaveCfg(); });
     pages_ = {snapPage_, settings_, info_, help_, conf_};
     conf_->stackUnder(lists_->favouritesList());
@@ -210,7 +213,7 @@ void SectionWindow::load() {
 
 void SectionWindow::loadCfg() {
     EmulatorCfg cfg = LoadEmulatorCfg(installation_.settings, emu_);
-    installation_.notices.read(EmulatorCfgPath(installation_.settings, emu_), cfg.file);
+    own_.notices.read(EmulatorCfgPath(installation_.settings, emu_), cfg.file);
     conf_->load(cfg);
     if (!cfg.read)
         return;
@@ -226,7 +229,7 @@ void SectionWindow::SaveCfg() {
     conf_->store(cfg);
     cfg.favSize = favSize_;
     cfg.favourites = lists_->favourites();
-    installation_.notices.saved(SaveEmulatorCfg(installation_.settings, emu_, cfg));
+    own_.notices.saved(SaveEmulatorCfg(installation_.settings, emu_, cfg));
 }
 
 void SectionWindow::saveAll() {
@@ -236,9 +239,9 @@ void SectionWindow::saveAll() {
 
 void SectionWindow::closeSection() {
     saveAll();
-    SetSectionOpen(emu_, false);
+    launcher_.setSectionOpen(emu_, false);
     hide();
-    ForgetSectionWindow(this);
+    windows_.forget(this);
     deleteLater();
 }
 
@@ -248,7 +251,7 @@ void SectionWindow::closeEvent(QCloseEvent* event) {
 }
 
 void SectionWindow::dock() {
-    SetTwipsPos(this, LauncherTop(), LauncherLeft() + kDockOffset);
+    SetTwipsPos(this, launcher_.top(), launcher_.left() + kDockOffset);
 }
 
 // Sizes and the favourites layout.
@@ -308,19 +311,19 @@ void SectionWindow::applyDownLayout(int listLeft, int genreLeft) {
 // Mouse and keys.
 
 void SectionWindow::mouseMoveEvent(QMouseEvent* event) {
-    HighlightLauncher(emu_);
+    launcher_.highlight(emu_);
     QWidget::mouseMoveEvent(event);
 }
 
 bool SectionWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseMove && watched == title_) {
-        HighlightLauncher(emu_);
-        RestLauncherMenu();
+        launcher_.highlight(emu_);
+        launcher_.restMenu();
     }
     if (type == QEvent::Enter &&
         std::find(pageButtons_.begin(), pageButtons_.end(), watched) != pageButtons_.end())
-        HighlightLauncher(emu_);
+        launcher_.highlight(emu_);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -13,6 +13,7 @@
 #include "core/section.h"
 #include "platform/folder_listing.h"
 #include "settings/emulator_cfg.h"
+#include "shell/services.h"
 
 class QLabel;
 
@@ -24,6 +25,8 @@ class GameLists;
 class HelpPage;
 class InfoPage;
 class Installation;
+class LauncherLink;
+class SectionWindows;
 class SettingsPage;
 class SnapshotPage;
 struct RomLookup;
@@ -36,10 +39,14 @@ class SectionWindow : public QWidget {
 public:
     // Builds the window hidden and runs its load: the settings file, the favourites layout,
     // docking beside the launcher, the counts, the per-game page's defaults, the filters on
-    // their first items and the game total.
-    SectionWindow(Emu emu, Installation& installation);
+    // their first items and the game total. Its message boxes and pickers come from "services",
+    // over it; "windows" own it.
+    SectionWindow(Emu emu, Installation& installation, Services& services, LauncherLink& launcher,
+                  SectionWindows& windows);
     Emu emu() const { return emu_; }
     Installation& installation() { return installation_; }
+    // Its own message boxes, pickers and notices.
+    WindowServices& services() { return own_; }
 
     // The window's public members.
     std::string DirSnap;                  // the snapshot directory
@@ -121,6 +128,9 @@ private:
 
     Emu emu_;
     Installation& installation_;
+    WindowServices own_;
+    LauncherLink& launcher_;
+    SectionWindows& windows_;
     const SectionDesign& design_;
     std::string base_;
 

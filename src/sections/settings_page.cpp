@@ -18,6 +18,7 @@
 #include "sections/section_design.h"
 #include "sections/section_widgets.h"
 #include "shell/installation.h"
+#include "shell/services.h"
 
 namespace arvok {
 
@@ -30,10 +31,10 @@ const char* const kSkipMessage = "Format not valid!  \rYou must enter only 0-9 o
 
 } // namespace
 
-SettingsPage::SettingsPage(Emu emu, Installation& installation, ConfPage& conf, QWidget* window,
-                           std::function<void()> browseRomFolder,
+SettingsPage::SettingsPage(Emu emu, Installation& installation, WindowServices& own, ConfPage& conf,
+                           QWidget* window, std::function<void()> browseRomFolder,
                            std::function<void()> saveSettingsFile)
-    : QWidget(window), emu_(emu), installation_(installation), conf_(conf),
+    : QWidget(window), emu_(emu), installation_(installation), own_(own), conf_(conf),
       saveSettingsFile_(std::move(saveSettingsFile)) {
     const std::string base = Section(emu).baseName;
     const SectionDesign& design = Design(emu);
@@ -213,7 +214,7 @@ SettingsFields SettingsPage::readFields() const {
 
 SettingsSource SettingsPage::load(const std::string& key) {
     GameLoad loaded = installation_.gameSettings.load(emu_, key);
-    installation_.notices.read(loaded.path, loaded.file);
+    own_.notices.read(loaded.path, loaded.file);
     loadedKey_ = key;
     applyFields(loaded.fields, loaded.source);
     filledIn(loaded.source == SettingsSource::BuiltIn);
@@ -248,8 +249,7 @@ void SettingsPage::followSectionRomFolder() {
 bool SettingsPage::save() {
     if (loadedKey_.empty() || readFields() == filled_)
         return true;
-    if (!installation_.notices.saved(
-            installation_.gameSettings.save(emu_, loadedKey_, readFields())))
+    if (!own_.notices.saved(installation_.gameSettings.save(emu_, loadedKey_, readFields())))
         return false;
     filledIn(false);
     return true;
@@ -271,13 +271,13 @@ std::string SettingsPage::romFolder() const {
 }
 
 void SettingsPage::applyToAll() {
-    if (dialogs().message(texts::testoApplyToAll, MsgStyle::WarningYesNo) != Answer::Yes)
+    if (own_.message(texts::testoApplyToAll, MsgStyle::WarningYesNo) != Answer::Yes)
         return;
-    if (!installation_.notices.saved(installation_.gameSettings.applyToAll(emu_, readFields()),
-                                     Notices::Report::EachTime))
+    if (!own_.notices.saved(installation_.gameSettings.applyToAll(emu_, readFields()),
+                            Notices::Report::EachTime))
         return;
     filledIn(false);
-    dialogs().message(texts::testoDefaultConfSaved, MsgStyle::Information);
+    own_.message(texts::testoDefaultConfSaved, MsgStyle::Information);
 }
 
 // Playback and Record exclude each other: checking one unchecks the other, and the one just
@@ -297,7 +297,7 @@ void SettingsPage::onPlaybackClicked() {
     request.lockFolder = true;
     // The recording's file name is kept, and shown by lblHideInp; cancelled, Playback is
     // unchecked.
-    if (std::optional<PickedProgram> recording = ChooseProgram(request, window())) {
+    if (std::optional<PickedProgram> recording = own_.chooseProgram(request)) {
         inpName_ = recording->file;
         inpLabel_->setText(FromPath(inpName_));
     } else {
@@ -329,7 +329,7 @@ void SettingsPage::onSkipEdited(QLineEdit* edit, size_t slot) {
     if (!valid.match(edit->text()).hasMatch()) {
         edit->setText(QStringLiteral("0"));
         const bool row = emu_ == Emu::Mame && slot == mame::SkipR;
-        dialogs().message(kSkipMessage, MsgStyle::Warning, row ? "Warning!" : "");
+        own_.message(kSkipMessage, MsgStyle::Warning, row ? "Warning!" : "");
     } else if (edit->text().isEmpty()) {
         edit->setText(QStringLiteral("0"));
     }
@@ -337,7 +337,7 @@ void SettingsPage::onSkipEdited(QLineEdit* edit, size_t slot) {
 
 void SettingsPage::openRomFolderPicker(const RomFolderRequest& request) {
     std::optional<std::string> folder =
-        ChooseFolder({request.tag, request.pattern, request.caption, request.folder}, window());
+        own_.chooseFolder({request.tag, request.pattern, request.caption, request.folder});
     if (!folder)
         return;
     SetTextShowingStart(romFolder_, FromPath(*folder));

@@ -24,6 +24,7 @@ namespace arvok {
 
 class ConfPage;
 class Installation;
+class WindowServices;
 struct GameOptions;
 struct RomFolderRequest;
 struct SettingControl;
@@ -33,8 +34,10 @@ public:
     // "conf" gives the section's ROM folder, which a page without a record of its own follows,
     // and the emulator's folder; "browseRomFolder" answers the ROM folder's picker button;
     // "saveSettingsFile" rewrites the section's settings file after a ROM folder is picked.
-    SettingsPage(Emu emu, Installation& installation, ConfPage& conf, QWidget* window,
-                 std::function<void()> browseRomFolder, std::function<void()> saveSettingsFile);
+    // "own" are the window's message boxes, pickers and notices.
+    SettingsPage(Emu emu, Installation& installation, WindowServices& own, ConfPage& conf,
+                 QWidget* window, std::function<void()> browseRomFolder,
+                 std::function<void()> saveSettingsFile);
 
     // The defaults the window's load puts in.
     void setDefaults();
@@ -82,6 +85,7 @@ private:
 
     Emu emu_;
     Installation& installation_;
+    WindowServices& own_;
     ConfPage& conf_;
     std::function<void()> saveSettingsFile_;
     std::string loadedKey_;

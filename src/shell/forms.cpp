@@ -4,22 +4,16 @@ namespace arvok {
 
 Forms* Forms::current_ = nullptr;
 
-Forms::Forms(Installation& installation_)
-    : installation(installation_), hooks(DefaultHooks(installation_)) {
+Forms::Forms(Installation& installation_, Services& services_)
+    : installation(installation_), services(services_),
+      launcher_(std::make_unique<LauncherWindow>(installation_, services_, hooks)) {
+    hooks = DefaultHooks(installation, launcher_->services());
     current_ = this;
 }
 
 Forms::~Forms() {
-    delete layoutManager.data();
-    for (QPointer<QWidget>& window : sectionWindows)
-        delete window.data();
-    delete menu.data();
     launcher_.reset();
     current_ = nullptr;
-}
-
-Forms& Forms::current() {
-    return *current_;
 }
 
 bool Forms::exists() {
@@ -27,9 +21,9 @@ bool Forms::exists() {
 }
 
 LauncherWindow& Forms::main() {
-    Forms& forms = current();
-    if (!forms.launcher_) {
-        forms.launcher_ = std::make_unique<LauncherWindow>(forms.installation, forms.hooks);
+    Forms& forms = *current_;
+    if (!forms.started_) {
+        forms.started_ = true;
         forms.launcher_->load();
     }
     return *forms.launcher_;

@@ -1,11 +1,10 @@
-// The program's windows and what they share, owned by one object that main makes (and each
-// window test) and destroyed when it returns, while the display is still there: the launcher,
-// created and loaded on first use, the section windows, the layout manager, and the hooks through
-// which the launcher reaches the windows of the layers above it.
+// The launcher and what the program's windows share, owned by one object that the program's entry
+// makes (and each window test) and destroyed when it returns, while the display is still there:
+// the installation and the services handed to every window as it is made, the launcher, and the
+// hooks through which the launcher reaches the windows of the layers above it, which those windows'
+// owners install.
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
 #include <memory>
 #include <optional>
 
@@ -13,30 +12,28 @@
 #include "shell/installation.h"
 #include "shell/launcher.h"
 #include "shell/section_hooks.h"
+#include "shell/services.h"
 
 namespace arvok {
 
 class Forms {
 public:
-    explicit Forms(Installation& installation);
+    Forms(Installation& installation, Services& services);
     ~Forms();
     Forms(const Forms&) = delete;
     Forms& operator=(const Forms&) = delete;
 
-    // The Forms that exist; there is one at a time.
-    static Forms& current();
-    // Whether one exists: from its making in main until main returns.
+    // Whether one exists, from its making in main until main returns; there is one at a time.
     static bool exists();
-    // frmMain; its start-up runs when it is first reached.
+    // Its frmMain, for the program's entry and its ending, which no reference reaches; its
+    // start-up runs when it is first reached.
     static LauncherWindow& main();
 
     Installation& installation;
+    Services& services;
     SectionHooks hooks;
-    // Each section's window while it exists, the popup menus' window, and the layout manager
-    // while it is shown.
-    PerSection<QPointer<QWidget>> sectionWindows;
-    QPointer<QWidget> menu;
-    QPointer<QWidget> layoutManager;
+    // frmMain as it is made, before its start-up: what the other windows are given.
+    LauncherWindow& launcher() { return *launcher_; }
     // The manager's options set while arvok.ini, at "path", could not be read: they last for
     // the run instead.
     struct RunOptions {
@@ -47,6 +44,7 @@ public:
 
 private:
     std::unique_ptr<LauncherWindow> launcher_;
+    bool started_ = false;
     static Forms* current_;
 };
 

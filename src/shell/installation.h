@@ -22,7 +22,7 @@ public:
     SettingsFiles settings; // the settings files and each section's RomDir
     GameSettingsFiles gameSettings;
     DataFiles data;
-    Notices notices;
+    Notices::Told told; // what the windows' notices have told of
 };
 
 } // namespace arvok

@@ -40,7 +40,7 @@ struct DisplayLossWatch {
 
 } // namespace
 
-bool ClaimInstallation(const std::string& dirInst) {
+bool ClaimInstallation(const std::string& dirInst, Dialogs& dialogs) {
     // The lock is the system's, on a descriptor left open until the program ends: however it
     // ends, the lock goes with it, and what the file holds never matters. Whatever else stands at
     // that name (a folder, a link, a pipe) is neither followed nor waited on.
@@ -60,7 +60,7 @@ bool ClaimInstallation(const std::string& dirInst) {
     close(fd);
     if (!held)
         return true;
-    dialogs().message(kAlreadyRunning, MsgStyle::Warning);
+    dialogs.message(kAlreadyRunning, MsgStyle::Warning);
     return false;
 }
 

@@ -5,12 +5,15 @@
 
 namespace arvok {
 
+class Dialogs;
+
 // Whether this start goes on: false, once the user has been told, when the program already runs
 // in the installation "dirInst"; nothing is written then. The lock is the system's lock on a
 // hidden file there, held until the program ends, however it ends (a crash or a power cut
 // included), whatever the file holds. Where no lock can be had (a read-only installation, a file
-// system without locks, anything but a plain file at that name) the program still starts.
-bool ClaimInstallation(const std::string& dirInst);
+// system without locks, anything but a plain file at that name) the program still starts. The
+// user is told through "dialogs".
+bool ClaimInstallation(const std::string& dirInst, Dialogs& dialogs);
 
 // From now on SIGTERM, SIGINT and SIGHUP end the program as "Exit" does, without asking or
 // showing anything (what would be shown goes to standard error): an emulator that runs is ended

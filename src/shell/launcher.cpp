@@ -146,8 +146,8 @@ ClickLabel* MakePicture(QWidget* parent, const char* name, const QPixmap& pixmap
 
 } // namespace
 
-LauncherWindow::LauncherWindow(Installation& installation, SectionHooks& hooks)
-    : installation_(installation), hooks_(hooks) {
+LauncherWindow::LauncherWindow(Installation& installation, Services& services, SectionHooks& hooks)
+    : installation_(installation), own_(services, installation.told, this), hooks_(hooks) {
     setObjectName("frmMain");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(TwipsToPx(kWidth), TwipsToPx(kHeight));
@@ -286,7 +286,7 @@ void LauncherWindow::load() {
     ShowFitted(lblVersion_, FromAnsi(texts::VERSION));
     ShowFitted(statistics_[0], FromAnsi(texts::Title()));
     if (IsFirstRun(installation_.DirInst))
-        dialogs().message(texts::Welcome, MsgStyle::Information);
+        own_.message(texts::Welcome, MsgStyle::Information);
     MakeWorkDirectories(installation_.DirInst);
     setTwipsPosition(kStartTop, kStartLeft);
     applyStartupLayout();
@@ -296,10 +296,10 @@ void LauncherWindow::load() {
 // A layouts file that is there but cannot be read is named, once, as a settings file is.
 void LauncherWindow::applyStartupLayout() {
     LayoutRead layout = ReadStartupLayout(installation_.DirInst);
-    installation_.notices.read(ArvokIniPath(installation_.DirInst), layout.optionsFile);
+    own_.notices.read(ArvokIniPath(installation_.DirInst), layout.optionsFile);
     if (layout.stop == LayoutStop::Unreadable)
-        installation_.notices.read(LayoutsDatPath(installation_.DirInst),
-                                   settings_io::FileState::Unreadable);
+        own_.notices.read(LayoutsDatPath(installation_.DirInst),
+                          settings_io::FileState::Unreadable);
     applyLayout(layout.placements);
 }
 
@@ -383,7 +383,7 @@ bool LauncherWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LauncherWindow::closeEvent(QCloseEvent* event) {
-    if (dialogs().message(kQuitQuestion, MsgStyle::WarningYesNo) != Answer::Yes) {
+    if (own_.message(kQuitQuestion, MsgStyle::WarningYesNo) != Answer::Yes) {
         event->ignore();
         return;
     }

@@ -10,6 +10,7 @@
 
 #include "core/section.h"
 #include "settings/layout_files.h"
+#include "shell/services.h"
 
 class QLabel;
 
@@ -22,7 +23,10 @@ struct SectionHooks;
 class LauncherWindow : public QWidget {
     Q_OBJECT
 public:
-    LauncherWindow(Installation& installation, SectionHooks& hooks);
+    LauncherWindow(Installation& installation, Services& services, SectionHooks& hooks);
+
+    // Its own message boxes, pickers and notices, which open over it.
+    WindowServices& services() { return own_; }
 
     // Start-up: names the window, greets a first run of the installation, makes the work
     // directories, places the launcher, applies the default layout when autoload is on and starts
@@ -73,6 +77,7 @@ private:
     void showAbout();
 
     Installation& installation_;
+    WindowServices own_;
     SectionHooks& hooks_;
     PerSection<ClickLabel*> entries_{};
     ClickLabel* lblExit_ = nullptr;

@@ -3,7 +3,8 @@
 // stopped a launch. A file that could not be read is told of once until it has been read again,
 // and a save that failed once until a save of that file has succeeded (settings are saved on
 // every change of game, so a read-only installation would otherwise bring one message per
-// click), unless the user asked for the save by a button.
+// click), unless the user asked for the save by a button. Each window has its own notices, which
+// speak through its message boxes and share what has been told of.
 #pragma once
 
 #include <set>
@@ -16,8 +17,18 @@
 
 namespace arvok {
 
+class Dialogs;
+
 class Notices {
 public:
+    // What has been told of, shared by the notices of every window (the Installation keeps it).
+    struct Told {
+        std::set<std::string> unreadable; // told of, not read since
+        std::set<std::string> unsaved;    // their last save failed; told of
+    };
+    Notices(Dialogs& dialogs, Told& told)
+        : dialogs_(dialogs), unreadable_(told.unreadable), unsaved_(told.unsaved) {}
+
     // A settings or layouts file at "path" was read and found in "state".
     void read(const std::string& path, settings_io::FileState state);
 
@@ -39,9 +50,11 @@ private:
     void noDataFile();
     void tellUnreadable(const std::string& path);
     void tellNotSaved(const std::string& path);
+    Dialogs& dialogs() { return dialogs_; }
 
-    std::set<std::string> unreadable_; // told of, not read since
-    std::set<std::string> unsaved_;    // their last save failed; told of
+    Dialogs& dialogs_;
+    std::set<std::string>& unreadable_;
+    std::set<std::string>& unsaved_;
 };
 
 } // namespace arvok

@@ -14,7 +14,6 @@
 #include "platform/path.h"
 #include "platform/qt/ansi.h"
 #include "platform/qt/controls.h"
-#include "shell/forms.h"
 
 namespace arvok {
 
@@ -43,10 +42,9 @@ bool MatchesOne(std::string_view name, std::string_view pattern) {
     return p == pattern.size();
 }
 
-std::string StartFolder(const std::string& wanted) {
+std::string StartFolder(const std::string& wanted, const std::string& dirInst) {
     if (IsDirectory(wanted))
         return wanted;
-    const std::string& dirInst = Forms::current().installation.DirInst;
     if (IsDirectory(dirInst))
         return dirInst;
     return CurrentDirectory();
@@ -216,7 +214,8 @@ void PathPicker::setFolder(const std::string& folder) {
 
 void PathPicker::listed(int) {}
 
-FolderPicker::FolderPicker(const FolderPickerRequest& request, QWidget* parent)
+FolderPicker::FolderPicker(const FolderPickerRequest& request, const std::string& dirInst,
+                           QWidget* parent)
     : PathPicker({"frmSelDir", "lblSelDirHide", "dirSelDir", "filSelDir", "txtPattern", 2,
                   "cmdSeleziona", "Select", 2},
                  request.caption, request.tag, request.pattern, parent) {
@@ -228,7 +227,7 @@ FolderPicker::FolderPicker(const FolderPickerRequest& request, QWidget* parent)
     count_->setToolTip(QStringLiteral("# of zip-file in this directory"));
     grid_->addWidget(founds, 1, 0);
     grid_->addWidget(count_, 1, 1);
-    setFolder(StartFolder(request.startDir));
+    setFolder(StartFolder(request.startDir, dirInst));
 }
 
 void FolderPicker::listed(int files) {
@@ -239,18 +238,20 @@ void FolderPicker::confirm() {
     accept();
 }
 
-ProgramPicker::ProgramPicker(const ProgramPickerRequest& request, QWidget* parent)
+ProgramPicker::ProgramPicker(const ProgramPickerRequest& request, const std::string& dirInst,
+                             Services& services, QWidget* parent)
     : PathPicker({"frmSelExe", "lblSelExeHide", "dirSelExe", "filSelExe", "txtShowFiltri", 0,
                   "cmdOk", "Ok", 1},
-                 request.caption, request.tag, request.pattern, parent) {
+                 request.caption, request.tag, request.pattern, parent),
+      services_(services) {
     folders_->setEnabled(!request.lockFolder);
-    setFolder(StartFolder(request.startDir));
+    setFolder(StartFolder(request.startDir, dirInst));
 }
 
 void ProgramPicker::confirm() {
     QListWidgetItem* chosen = files_->currentItem();
     if (!chosen || !chosen->isSelected()) {
-        dialogs().message("You must select a file!", MsgStyle::Information);
+        services_.message(this, "You must select a file!", MsgStyle::Information, {});
         return;
     }
     file_ = ItemPath(chosen);
@@ -258,26 +259,26 @@ void ProgramPicker::confirm() {
 }
 
 std::optional<std::string> QtPickers::chooseFolder(const FolderPickerRequest& request,
-                                                   QWidget* parent) {
-    FolderPicker picker(request, parent);
+                                                   QWidget* window) {
+    FolderPicker picker(request, dirInst_, window);
     if (picker.exec() != QDialog::Accepted)
         return std::nullopt;
     return picker.folder();
 }
 
 std::optional<PickedProgram> QtPickers::chooseProgram(const ProgramPickerRequest& request,
-                                                      QWidget* parent) {
-    ProgramPicker picker(request, parent);
+                                                      QWidget* window) {
+    ProgramPicker picker(request, dirInst_, *this, window);
     if (picker.exec() != QDialog::Accepted)
         return std::nullopt;
     return picker.picked();
 }
 
-void QtPickers::chooseProgramLater(const ProgramPickerRequest& request, QWidget* parent,
+void QtPickers::chooseProgramLater(const ProgramPickerRequest& request, QWidget* window,
                                    std::function<void(const PickedProgram&)> picked) {
     if (later_)
         later_->reject();
-    ProgramPicker* picker = later_ = new ProgramPicker(request, parent);
+    ProgramPicker* picker = later_ = new ProgramPicker(request, dirInst_, *this, window);
     picker->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(picker, &QDialog::accepted, picker,
                      [picker, picked = std::move(picked)] { picked(picker->picked()); });

@@ -1,5 +1,6 @@
 // The folder picker frmSelDir ("Choose Directory") and the program picker frmSelExe
-// ("Emulator's Full Path"), shared by the five sections, and the pickers service on them. Select
+// ("Emulator's Full Path"), shared by the five sections, and the pickers of the services on them.
+// Select
 // or Ok closes a picker with the open folder, or the chosen file, as its answer; Cancel, Escape
 // and the window frame close it with none.
 #pragma once
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "platform/dialogs.h"
+#include "shell/services.h"
 
 class QGridLayout;
 class QLabel;
@@ -66,7 +68,8 @@ private:
 class FolderPicker : public PathPicker {
     Q_OBJECT
 public:
-    explicit FolderPicker(const FolderPickerRequest& request, QWidget* parent = nullptr);
+    FolderPicker(const FolderPickerRequest& request, const std::string& dirInst,
+                 QWidget* parent = nullptr);
 
 private:
     void confirm() override;
@@ -81,28 +84,35 @@ private:
 class ProgramPicker : public PathPicker {
     Q_OBJECT
 public:
-    explicit ProgramPicker(const ProgramPickerRequest& request, QWidget* parent = nullptr);
+    // "services" say "You must select a file!" over the picker.
+    ProgramPicker(const ProgramPickerRequest& request, const std::string& dirInst,
+                  Services& services, QWidget* parent = nullptr);
     // The file chosen by Ok, in the folder open then.
     PickedProgram picked() const { return {folder(), file_}; }
 
 private:
     void confirm() override;
 
+    Services& services_;
     std::string file_;
 };
 
-// The pickers on these windows. The program picker shown without waiting (the launches, when
-// the program is missing) closes one still open from an earlier call as by Cancel first.
-class QtPickers : public Pickers {
+// The pickers of the services on these windows, the message boxes left to the program and the
+// tests. The program picker shown without waiting (the launches, when the program is missing)
+// closes one still open from an earlier call as by Cancel first.
+class QtPickers : public Services {
 public:
+    // "dirInst": where a picker starts when it is pointed at no folder.
+    explicit QtPickers(std::string dirInst) : dirInst_(std::move(dirInst)) {}
     std::optional<std::string> chooseFolder(const FolderPickerRequest& request,
-                                            QWidget* parent) override;
+                                            QWidget* window) override;
     std::optional<PickedProgram> chooseProgram(const ProgramPickerRequest& request,
-                                               QWidget* parent) override;
-    void chooseProgramLater(const ProgramPickerRequest& request, QWidget* parent,
+                                               QWidget* window) override;
+    void chooseProgramLater(const ProgramPickerRequest& request, QWidget* window,
                             std::function<void(const PickedProgram&)> picked) override;
 
 private:
+    std::string dirInst_;
     QPointer<ProgramPicker> later_;
 };
 

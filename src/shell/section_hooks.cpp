@@ -7,11 +7,11 @@
 
 namespace arvok {
 
-SectionHooks DefaultHooks(Installation& installation) {
+SectionHooks DefaultHooks(Installation& installation, Dialogs& dialogs) {
     SectionHooks hooks;
-    hooks.open = [&installation](Emu emu) {
+    hooks.open = [&installation, &dialogs](Emu emu) {
         if (!IsPresentFile(installation.data.dataFilePath(emu)))
-            dialogs().message(texts::testoNoDataFile, MsgStyle::Warning);
+            dialogs.message(texts::testoNoDataFile, MsgStyle::Warning);
     };
     hooks.place = [](Emu, int, int, int, int) {};
     hooks.saveForQuit = [](Emu) {};

@@ -24,9 +24,10 @@ struct SectionHooks {
     std::function<void()> showLayoutManager;
 };
 
+class Dialogs;
 class Installation;
 
-// The defaults described above.
-SectionHooks DefaultHooks(Installation& installation);
+// The defaults described above; "dialogs" are the launcher's.
+SectionHooks DefaultHooks(Installation& installation, Dialogs& dialogs);
 
 } // namespace arvok

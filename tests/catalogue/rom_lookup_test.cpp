@@ -17,7 +17,6 @@ using test::WriteLines;
 class RomLookupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        shown = &InstallScriptedDialogs();
         WriteLines(dir / "Data/Mame.dat",
                    {"*" + Rec{"Header", "hdr"}.line(), "#Hidden;hidden;O;-;",
                     Rec{"Pac-Man", "pacman"}.line(),
@@ -30,19 +29,21 @@ protected:
     RomLookup LookupRom(Emu emu, std::string_view game) {
         RomLookup result = arvok::LookupRom(installation.data, emu, game);
         if (!result.found)
-            installation.notices.gameMissing();
+            notices.gameMissing();
         return result;
     }
     NeoGeoLookup LookupMameNeoGeo(std::string_view set) {
         NeoGeoLookup result = arvok::LookupMameNeoGeo(installation.data, set);
         if (!result.found)
-            installation.notices.gameMissing();
+            notices.gameMissing();
         return result;
     }
 
     TempDir dir;
     Installation installation{dir.path()};
-    ScriptedDialogs* shown = nullptr;
+    ScriptedDialogs dialogs;
+    ScriptedDialogs* shown = &dialogs;
+    Notices notices{dialogs, installation.told};
 };
 
 // The first of two records of one name is taken; a record cut short reads its missing fields as

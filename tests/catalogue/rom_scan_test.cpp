@@ -22,7 +22,6 @@ class RomScanTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(dir / "Cfg");
-        shown = &InstallScriptedDialogs();
         WriteLines(dir / "Data/Mame.dat",
                    {"*" + Rec{"Header", "hdr"}.line(), "# pacman;pacman;", "",
                     Rec{"Pac-Man", "pacman"}.line(),
@@ -48,14 +47,16 @@ protected:
     // The scan as the configuration page starts it, telling the user what it found.
     ScanResult ScanRoms(Emu emu, const ScanRequest& request) {
         ScanResult result = arvok::ScanRoms(installation.data, emu, request);
-        installation.notices.scanned(emu, request, result);
+        notices.scanned(emu, request, result);
         return result;
     }
 
     TempDir dir;
     Installation installation{dir.path()};
     const std::string roms = dir / "roms", alt = dir / "alt";
-    ScriptedDialogs* shown = nullptr;
+    ScriptedDialogs dialogs;
+    ScriptedDialogs* shown = &dialogs;
+    Notices notices{dialogs, installation.told};
 };
 
 TEST_F(RomScanTest, SplitModeTestsEachGamesOwnZipInBothFolders) {

@@ -18,6 +18,7 @@ namespace arvok::test {
 
 class FakeUi : public LaunchUi {
 public:
+    FakeUi(Dialogs& dialogs, Notices::Told& told) : notices(dialogs, told) {}
     LaunchInputs in;
 
     int saves = 0;
@@ -68,12 +69,12 @@ public:
 
     TempDir root;
     Installation installation{root / "inst"};
-    ScriptedDialogs& asked = InstallScriptedDialogs();
+    ScriptedDialogs asked;
     const std::string emuDir;
     const std::string target; // the emulator's ROM folder
     const std::string gameFolder = root / "mine";
     StandIn emu{emuDir, target, root / "notes"};
-    FakeUi ui;
+    FakeUi ui{asked, installation.told};
 };
 
 // Expects the one message of a launch that found "zip" in "found" but could not copy it into

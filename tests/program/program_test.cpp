@@ -13,7 +13,6 @@
 #include <thread>
 #include <unistd.h>
 
-#include "layouts/qt/layout_manager.h"
 #include "program/program.h"
 #include "shell/forms.h"
 #include "support/test_support.h"
@@ -170,7 +169,9 @@ TEST(Program, AnswersThroughItsRealBoxesAndShowsTheManager) {
         if (!launcher || launcher->objectName() != "frmMain")
             return QTimer::singleShot(10, &run, use);
         Click(Find(launcher, "lblLays"));
-        seen.push_back(ExistingLayoutManager() ? "manager" : "no manager");
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "frmOptions" && window->isVisible())
+                seen.push_back("manager");
         for (const char* button : {"&No", "&Yes"}) {
             answer(button);
             Click(Find(launcher, "lblExit"));

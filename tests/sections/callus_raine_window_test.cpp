@@ -140,7 +140,7 @@ TEST_F(CallusRaineTest, FiltersUseTheSectionsItemsAndNoShiftOrMenuReset) {
     EXPECT_EQ(back("cboFilterCallusGenre"), VbColor(0xE4AAAA));
 
     pressKey(genre, Qt::Key_A, Qt::ShiftModifier);
-    emit FrmMenu().resetFiltersRequested();
+    emit sections_->menu().resetFiltersRequested();
     EXPECT_EQ(romNames().size(), 2u);
     EXPECT_EQ(genre->currentIndex(), 2);
 
@@ -192,7 +192,7 @@ TEST_F(CallusRaineTest, FavouritesDroppedDeletedAndClearedReachTheSettingsFile) 
         EXPECT_EQ(MessageDifferences(*dialogs_), Names{}) << base;
 
         clickButton(("cmd" + base + "Exit").c_str());
-        EXPECT_EQ(ExistingSectionWindow(emu), nullptr) << base;
+        EXPECT_EQ(sections_->existing(emu), nullptr) << base;
         EXPECT_FALSE(Forms::main().sectionOpen(emu)) << base;
         EXPECT_EQ(savedFavourites(emu),
                   "[Favorties]\r\n\"" + games[2] + "\"\r\n\"" + games[0] + "\"\r\n");
@@ -273,7 +273,6 @@ TEST_F(CallusRaineTest, SettingsSetForTwoGamesStayWithEachAcrossPageAndGameChang
     clickButton("imgButSet");
     pickRom("Galaga");
     choose("cboMameGamma", 2);
-    InstallSectionWindows(*forms_);
     forms_->hooks.saveForQuit(Emu::Mame);
     SettingsFields saved = installation_->gameSettings.load(Emu::Mame, "Galaga").fields;
     EXPECT_EQ(saved[mame::Gamma], "2");

@@ -48,11 +48,12 @@ std::string Record(const Game& g) {
 // window docks beside it.
 void SectionTest::SetUp() {
     installation_ = std::make_unique<Installation>(dir_.path());
-    forms_ = std::make_unique<Forms>(*installation_);
-    InstallScriptedDialogs();
-    SetPickers(std::make_unique<QtPickers>());
+    services_ = std::make_unique<ScriptedServices>(dir_.path());
+    forms_ = std::make_unique<Forms>(*installation_, *services_);
+    sections_ = std::make_unique<SectionWindows>(*forms_);
     Forms::main();
-    dialogs_ = &InstallScriptedDialogs();
+    dialogs_ = &services_->dialogs;
+    *dialogs_ = {};
     WriteDataFile("Mame", kMameGames);
 }
 
@@ -60,11 +61,12 @@ void SectionTest::TearDown() {
     for (Emu emu : kAllEmus)
         closeSection(emu);
     window_ = nullptr;
+    sections_.reset();
     forms_.reset();
 }
 
 void SectionTest::closeSection(Emu emu) {
-    delete ExistingSectionWindow(emu);
+    delete sections_->existing(emu);
     Forms::main().setSectionOpen(emu, false);
 }
 
@@ -97,8 +99,8 @@ void SectionTest::WriteCfg(Emu emu, const std::vector<std::string>& favourites,
 }
 
 SectionWindow* SectionTest::open(Emu emu) {
-    OpenSectionWindow(emu);
-    window_ = ExistingSectionWindow(emu);
+    sections_->open(emu);
+    window_ = sections_->existing(emu);
     return window_;
 }
 

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "sections/open_section.h"
 #include "sections/section_window.h"
 #include "shell/forms.h"
+#include "support/scripted_services.h"
 #include "support/test_support.h"
 #include "support/widgets.h"
 
@@ -54,7 +56,7 @@ protected:
     void WriteStandIn(const std::string& program, const std::string& listing);
     std::string ran();
 
-    // OpenSectionWindow, then the window (nullptr when none was opened).
+    // Opens the section as its launcher entry does, then the window (nullptr when none opened).
     SectionWindow* open(Emu emu = Emu::Mame);
 
     template <class T = QWidget> T* find(const char* name) {
@@ -99,7 +101,7 @@ protected:
     // A right-button press at the bottom right of a list.
     void rightClick(const std::string& list);
     // Closes the section's window at once, as if it had never been opened.
-    static void closeSection(Emu emu);
+    void closeSection(Emu emu);
     // Drops a game dragged from the game list of the section "from" (the open window's own when
     // none) onto the favourites.
     void dropOnFavourites(std::optional<Emu> from = std::nullopt);
@@ -117,7 +119,9 @@ protected:
 
     TempDir dir_;
     std::unique_ptr<Installation> installation_;
+    std::unique_ptr<ScriptedServices> services_;
     std::unique_ptr<Forms> forms_;
+    std::unique_ptr<SectionWindows> sections_;
     ScriptedDialogs* dialogs_ = nullptr;
     SectionWindow* window_ = nullptr;
 };

@@ -162,7 +162,6 @@ template <class Action> void ExpectEnds(Action action, const std::string& errors
 TEST_F(SectionLaunchTest, AnEndingSignalEndsTheEmulatorSavesEveryWindowAndAsksNothing) {
     WriteDataFile("Raine", kMameGames);
     WriteCfg(Emu::Raine, {});
-    InstallSectionWindows(*forms_);
     for (const auto& [signal, favourite] :
          {std::pair{"TERM", "1942"}, {"INT", "Xevious"}, {"HUP", "Pac-Man"}}) {
         open(Emu::Raine);

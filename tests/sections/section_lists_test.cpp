@@ -177,7 +177,7 @@ TEST_F(SectionListsTest, TheRightButtonTellsTheSelectedGamesFactsWithoutChanging
     pickRom("Galaga");
     rightClick("lstMameRom");
 
-    QMenu* menu = FrmMenu().gameMenu(Emu::Mame);
+    QMenu* menu = sections_->menu().gameMenu(Emu::Mame);
     Names captions;
     for (QAction* action : menu->actions())
         if (!action->isSeparator())
@@ -189,7 +189,7 @@ TEST_F(SectionListsTest, TheRightButtonTellsTheSelectedGamesFactsWithoutChanging
 
     // The filter-reset entry of the popup window resets the MAME filters.
     chooseText("cboFilterMameGenre", "Shooter");
-    FrmMenu().findChild<QAction*>("mnuResetFilters")->trigger();
+    sections_->menu().findChild<QAction*>("mnuResetFilters")->trigger();
     EXPECT_EQ(romNames().size(), 8u);
 
     // With nothing selected the game list opens its menu all the same, telling nothing; the

@@ -41,7 +41,7 @@ TEST_F(SectionOpenTest, AFirstVisitWarnsThenOpensOnTheConfigurationPage) {
     // Whether the window was on screen as each message was shown.
     std::vector<bool> windowShown;
     dialogs_->whenAsked = [&] {
-        SectionWindow* w = ExistingSectionWindow(Emu::Mame);
+        SectionWindow* w = sections_->existing(Emu::Mame);
         windowShown.push_back(w && w->isVisible());
     };
     open();
@@ -217,7 +217,7 @@ TEST_F(SectionOpenTest, EverySectionOpensOverItsOwnRow) {
 
     // Opened again behind M72's, System16's window is raised; its title picture drags it.
     Raises raises;
-    SectionWindow* reopened = ExistingSectionWindow(Emu::System16);
+    SectionWindow* reopened = sections_->existing(Emu::System16);
     reopened->installEventFilter(&raises);
     open(Emu::System16);
     EXPECT_EQ(raises.count, 1);
@@ -238,7 +238,7 @@ TEST_F(SectionOpenTest, ClosedAndOpenedAgainInOneGoTheSectionHasAShownWindow) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     ASSERT_FALSE(second.isNull());
-    EXPECT_EQ(ExistingSectionWindow(Emu::Mame), second);
+    EXPECT_EQ(sections_->existing(Emu::Mame), second);
     EXPECT_FALSE(second->isHidden());
     EXPECT_TRUE(Forms::main().sectionOpen(Emu::Mame));
     // The closed window, gone only now, leaves the new one's game in hand.

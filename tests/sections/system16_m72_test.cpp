@@ -10,7 +10,6 @@
 #include "platform/qt/click_label.h"
 #include "platform/qt/geometry.h"
 #include "section_fixture.h"
-#include "sections/launcher_link.h"
 #include "sections/popup_menus.h"
 #include "sections/section_design.h"
 #include "settings/game_settings.h"
@@ -67,7 +66,7 @@ TEST_F(System16M72Test, TheM72ListIsFixedAndItsMenuOpensWithNothingSelected) {
 
     list->setCurrentRow(-1);
     rightClick("lstM72Pref");
-    QMenu* menu = FrmMenu().gameMenu(Emu::M72);
+    QMenu* menu = sections_->menu().gameMenu(Emu::M72);
     EXPECT_TRUE(menu->isVisible());
     menu->hide();
 }
@@ -130,8 +129,8 @@ TEST_F(System16M72Test, BothWindowsDockAgainOnADoubleClickAndM72ShowsNoTotal) {
         SetTwipsPos(window_, 0, 0);
         emit find<ClickLabel>(ObjectName(emu, "img", "").c_str())->doubleClicked();
         // To the pixel: positions are whole pixels of 15 twips.
-        EXPECT_NEAR(GetTwips(window_).Left, LauncherLeft() + 3450, 14);
-        EXPECT_NEAR(GetTwips(window_).Top, LauncherTop(), 14);
+        EXPECT_NEAR(GetTwips(window_).Left, Forms::main().twipsLeft() + 3450, 14);
+        EXPECT_NEAR(GetTwips(window_).Top, Forms::main().twipsTop(), 14);
     }
     EXPECT_EQ(window_->findChild<QWidget*>("lblM72Total"), nullptr);
 }

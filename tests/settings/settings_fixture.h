@@ -31,36 +31,33 @@ SettingsFields With(SettingsFields fields, std::size_t slot, const std::string& 
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::filesystem::create_directories(dir / "Cfg");
-        shown = &InstallScriptedDialogs();
-    }
+    void SetUp() override { std::filesystem::create_directories(dir / "Cfg"); }
 
     EmulatorCfg LoadEmulatorCfg(Emu emu) {
         EmulatorCfg cfg = arvok::LoadEmulatorCfg(installation.settings, emu);
-        installation.notices.read(EmulatorCfgPath(installation.settings, emu), cfg.file);
+        notices.read(EmulatorCfgPath(installation.settings, emu), cfg.file);
         return cfg;
     }
     bool SaveEmulatorCfg(Emu emu, const EmulatorCfg& cfg) {
-        return installation.notices.saved(arvok::SaveEmulatorCfg(installation.settings, emu, cfg));
+        return notices.saved(arvok::SaveEmulatorCfg(installation.settings, emu, cfg));
     }
     // Whether a record was found.
     bool LoadGameSettings(Emu emu, const std::string& key, SettingsFields& fields,
                           SettingsSource* source = nullptr) {
         lastLoad = installation.gameSettings.load(emu, key);
-        installation.notices.read(lastLoad.path, lastLoad.file);
+        notices.read(lastLoad.path, lastLoad.file);
         fields = lastLoad.fields;
         if (source)
             *source = lastLoad.source;
         return lastLoad.Trovato;
     }
     bool SaveGameSettings(Emu emu, const std::string& key, const SettingsFields& fields) {
-        return installation.notices.saved(installation.gameSettings.save(emu, key, fields));
+        return notices.saved(installation.gameSettings.save(emu, key, fields));
     }
     // The "All" button, which the user asked for.
     bool ApplyToAll(Emu emu, const SettingsFields& fields) {
-        return installation.notices.saved(installation.gameSettings.applyToAll(emu, fields),
-                                          Notices::Report::EachTime);
+        return notices.saved(installation.gameSettings.applyToAll(emu, fields),
+                             Notices::Report::EachTime);
     }
     SettingsFields BuiltInDefaults(Emu emu) {
         return arvok::BuiltInDefaults(installation.settings, emu);
@@ -69,7 +66,9 @@ protected:
     test::TempDir dir;
     Installation installation{dir.path()};
     GameLoad lastLoad;
-    ScriptedDialogs* shown = nullptr;
+    ScriptedDialogs dialogs;
+    ScriptedDialogs* shown = &dialogs;
+    Notices notices{dialogs, installation.told};
 };
 
 // While it lives, no file of this process may grow past "bytes": a write beyond fails as on a

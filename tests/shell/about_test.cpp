@@ -13,6 +13,7 @@
 #include "shell/launcher.h"
 #include "shell/section_hooks.h"
 #include "support/control_table.h"
+#include "support/scripted_services.h"
 #include "support/shown_texts.h"
 #include "support/widgets.h"
 
@@ -48,8 +49,9 @@ TEST(About, ItStandsAsDesignedAndItsLinksOpenAMailToTheAuthorAndTheWebPage) {
 
 TEST(About, TheLauncherShowsItModallyAndItsLogoLeadsToTheDedicationAsDesigned) {
     Installation installation(CurrentDirectory());
-    SectionHooks hooks = DefaultHooks(installation);
-    LauncherWindow launcher(installation, hooks);
+    test::ScriptedServices services("");
+    SectionHooks hooks = DefaultHooks(installation, services.dialogs);
+    LauncherWindow launcher(installation, services, hooks);
     std::vector<std::string> seen;
     QTimer::singleShot(0, [&] {
         QWidget* about = QApplication::activeModalWidget();
@@ -98,7 +100,7 @@ TEST(QtDialogs, EachStyleShowsTheTitleAndAnswersByTheButtonPressed) {
                 if (button->text() == c.pressed)
                     button->click();
         });
-        EXPECT_EQ(dialogs.message("one\rtwo", c.style, c.title), c.answer);
+        EXPECT_EQ(dialogs.message(nullptr, "one\rtwo", c.style, c.title), c.answer);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "shell/launcher.h"
 #include "shell/section_hooks.h"
 #include "support/control_table.h"
+#include "support/scripted_services.h"
 #include "support/shown_texts.h"
 #include "support/test_support.h"
 #include "support/widgets.h"
@@ -43,9 +44,8 @@ protected:
         oldCwd_ = fs::current_path();
         fs::current_path(dir_.path());
         home_ = fs::current_path().string();
-        dialogs_ = &InstallScriptedDialogs();
         installation = std::make_unique<Installation>(home_);
-        hooks = DefaultHooks(*installation);
+        hooks = DefaultHooks(*installation, *dialogs_);
         hooks.open = [this](Emu emu) { note("open", emu); };
         hooks.place = [this](Emu emu, int top, int left, int width, int height) {
             note("place", emu);
@@ -59,7 +59,7 @@ protected:
     void note(const std::string& hook, Emu emu) { calls_.push_back(hook + " " + Section(emu).tag); }
 
     std::unique_ptr<LauncherWindow> Start() {
-        auto window = std::make_unique<LauncherWindow>(*installation, hooks);
+        auto window = std::make_unique<LauncherWindow>(*installation, services_, hooks);
         window->load();
         return window;
     }
@@ -72,7 +72,8 @@ protected:
     test::TempDir dir_;
     fs::path oldCwd_;
     std::string home_;
-    ScriptedDialogs* dialogs_ = nullptr;
+    test::ScriptedServices services_{""};
+    ScriptedDialogs* dialogs_ = &services_.dialogs;
     std::unique_ptr<Installation> installation;
     SectionHooks hooks;
     Lines calls_;
@@ -95,11 +96,11 @@ TEST_F(Launcher, AFirstStartGreetsBeforeAnyWorkDirectoryExistsAndThenMakesThem) 
         EXPECT_TRUE(IsDirectory(home_ + "/" + name)) << name;
     EXPECT_TRUE(calls_.empty());
 
-    dialogs_ = &InstallScriptedDialogs();
+    *dialogs_ = {};
     Start();
     EXPECT_EQ(dialogs_->asked.size(), 1u) << "Cfg still holds no file";
 
-    dialogs_ = &InstallScriptedDialogs();
+    *dialogs_ = {};
     test::WriteBytes(home_ + "/Cfg/Mame.cfg", "");
     Start();
     EXPECT_TRUE(dialogs_->asked.empty());
@@ -114,7 +115,7 @@ TEST_F(Launcher, AnExistingLowerCaseCfgIsNotDoubledAndCountsForTheGreeting) {
 
 TEST_F(Launcher, TheDefaultLayoutOpensAndPlacesSectionsInFileOrder) {
     std::vector<int> leftAtOpen;
-    LauncherWindow window(*installation, hooks);
+    LauncherWindow window(*installation, services_, hooks);
     hooks.open = [&](Emu emu) {
         note("open", emu);
         leftAtOpen.push_back(window.twipsLeft());
@@ -138,7 +139,7 @@ TEST_F(Launcher, TheBannerStartsOnEveryWayOutOfStartUpAndRotatesThroughSixTexts)
     EXPECT_EQ(stoppedTimer->interval(), 10000);
     EXPECT_EQ(calls_, (Lines{"open MAME", "place MAME 1 2 3 4"}));
 
-    LauncherWindow window(*installation, hooks);
+    LauncherWindow window(*installation, services_, hooks);
     auto* timer = window.findChild<QTimer*>("Timer1");
     EXPECT_FALSE(timer->isActive());
     window.load();
@@ -159,7 +160,7 @@ TEST_F(Launcher, TheBannerStartsOnEveryWayOutOfStartUpAndRotatesThroughSixTexts)
 }
 
 TEST_F(Launcher, ASectionWithoutItsDataFileIsReportedAndStillPlaced) {
-    hooks.open = DefaultHooks(*installation).open;
+    hooks.open = DefaultHooks(*installation, *dialogs_).open;
     WriteLayout({"[Work]", "MAME,1,2,3,4", "M72,5,6,7,8", "-"});
     test::WriteBytes(home_ + "/Cfg/Mame.cfg", "");
     WriteLines(home_ + "/data/m72.dat", HeaderLines("M72", 17));
@@ -336,7 +337,7 @@ TEST_F(Launcher, AnyLeftoverAtTheLockNameLetsTheProgramStart) {
         const std::string dir = home_ + "/" + what;
         fs::create_directory(dir);
         make(dir + "/.arvok.lock");
-        EXPECT_TRUE(ClaimInstallation(dir)) << what;
+        EXPECT_TRUE(ClaimInstallation(dir, *dialogs_)) << what;
     }
     EXPECT_TRUE(dialogs_->asked.empty());
 }

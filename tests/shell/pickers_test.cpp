@@ -9,9 +9,10 @@
 
 #include "platform/dialogs.h"
 #include "platform/path.h"
-#include "shell/forms.h"
+#include "shell/installation.h"
 #include "shell/pickers.h"
 #include "support/control_table.h"
+#include "support/scripted_services.h"
 #include "support/shown_texts.h"
 #include "support/test_support.h"
 #include "support/widgets.h"
@@ -54,16 +55,12 @@ void Click(const QWidget& picker, const char* button) {
 
 class PickersTest : public ::testing::Test {
 protected:
-    PickersTest() {
-        WriteBytes(dir / "inst/arvok.ini", "");
-        asked = &InstallScriptedDialogs();
-        SetPickers(std::make_unique<QtPickers>());
-    }
+    PickersTest() { WriteBytes(dir / "inst/arvok.ini", ""); }
 
     TempDir dir;
     Installation installation{dir / "inst"};
-    Forms forms{installation};
-    ScriptedDialogs* asked = nullptr;
+    test::ScriptedServices services{installation.DirInst};
+    ScriptedDialogs* asked = &services.dialogs;
 };
 
 // The folder a picker answers when its Select is clicked.
@@ -78,10 +75,12 @@ TEST_F(PickersTest, FolderPickerListsMatchingFilesAndAnswersTheOpenFolder) {
           "Néo/neogeo.zip", "Néo/a set whose name runs on past the list.zip", "empty/readme.txt"})
         WriteBytes(dir / ("roms/" + std::string(file)), "z");
 
-    FolderPicker own({"MAMESETTINGS", "mspacman.zip;pacman.zip", "x", dir / "roms"});
+    FolderPicker own({"MAMESETTINGS", "mspacman.zip;pacman.zip", "x", dir / "roms"},
+                     installation.DirInst);
     EXPECT_EQ(Find(&own, "lblCount")->text(), "1");
 
-    FolderPicker picker({"CALLUSROM", "*.zip", "Choose Directory", dir / "roms/empty"});
+    FolderPicker picker({"CALLUSROM", "*.zip", "Choose Directory", dir / "roms/empty"},
+                        installation.DirInst);
     EXPECT_EQ(test::ControlDifferences(&picker, "frmSelDir.txt"), Lines{});
     OpenFolder(picker, "dirSelDir", "roms");
     EXPECT_EQ(Find(&picker, "lblCount")->text(), "3");
@@ -111,10 +110,11 @@ TEST_F(PickersTest, FolderPickerStartsWhereTheCallerPointsOrAtTheInstallation) {
     // starts the picker at the installation directory.
     WriteBytes(dir / "roms/pacman.zip", "z");
     // The folders above it are listed from the root "/" down, and the root picked is "/".
-    FolderPicker snaps({"MAMESNAP", "*.gif", "Choose Directory", dir / "roms/"});
+    FolderPicker snaps({"MAMESNAP", "*.gif", "Choose Directory", dir / "roms/"},
+                       installation.DirInst);
     EXPECT_EQ(Items(Find<QListWidget>(&snaps, "dirSelDir")).front(), "/");
-    FolderPicker alt({"MAMEROMALT", "*.zip", "x", "C:\\Emu\\Mame\\Roms"});
-    FolderPicker root({"MAMESNAP", "*.gif", "x", "/"});
+    FolderPicker alt({"MAMEROMALT", "*.zip", "x", "C:\\Emu\\Mame\\Roms"}, installation.DirInst);
+    FolderPicker root({"MAMESNAP", "*.gif", "x", "/"}, installation.DirInst);
     EXPECT_EQ((Lines{Selected(snaps), Selected(alt), Selected(root)}),
               (Lines{dir / "roms", dir / "inst", "/"}));
 }
@@ -122,13 +122,14 @@ TEST_F(PickersTest, FolderPickerStartsWhereTheCallerPointsOrAtTheInstallation) {
 TEST_F(PickersTest, FolderPickerCancelledOrClosedAnswersNothing) {
     const FolderPickerRequest request{"MAMEROM", "*.zip", "x", dir.path()};
     QTimer::singleShot(0, [] { Click(*QApplication::activeModalWidget(), "cmdCancel"); });
-    EXPECT_EQ(ChooseFolder(request, nullptr), std::nullopt);
+    EXPECT_EQ(services.chooseFolder(request, nullptr), std::nullopt);
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-    EXPECT_EQ(ChooseFolder(request, nullptr), std::nullopt);
+    EXPECT_EQ(services.chooseFolder(request, nullptr), std::nullopt);
 
     // One that the test does not answer fails it at once, by its title, and is cancelled.
     const FolderPickerRequest unanswered{"MAMEROM", "*.zip", "Search Rom for Nobody", dir.path()};
-    EXPECT_NONFATAL_FAILURE(ChooseFolder(unanswered, nullptr), "\"Search Rom for Nobody\"");
+    EXPECT_NONFATAL_FAILURE(services.chooseFolder(unanswered, nullptr),
+                            "\"Search Rom for Nobody\"");
 }
 
 TEST_F(PickersTest, ProgramPickerAnswersOnlyAfterAFileIsChosen) {
@@ -138,7 +139,7 @@ TEST_F(PickersTest, ProgramPickerAnswersOnlyAfterAFileIsChosen) {
     ProgramPickerRequest request;
     request.tag = "CALLUS";
     request.startDir = dir / "emu";
-    ProgramPicker picker(request);
+    ProgramPicker picker(request, installation.DirInst, services);
     EXPECT_EQ(test::ControlDifferences(&picker, "frmSelExe.txt"), Lines{});
     picker.show();
     OpenFolder(picker, "dirSelExe", "callus");
@@ -160,7 +161,8 @@ TEST_F(PickersTest, ProgramPickerAnswersOnlyAfterAFileIsChosen) {
 TEST_F(PickersTest, ARecordingsPickerListsOnlyRecordings) {
     WriteBytes(dir / "mame/INP/pacman.inp", "r");
     WriteBytes(dir / "mame/INP/notes.txt", "t");
-    ProgramPicker picker({"MAME", "*.inp", "Choose the INP file", dir / "mame/INP", true});
+    ProgramPicker picker({"MAME", "*.inp", "Choose the INP file", dir / "mame/INP", true},
+                         installation.DirInst, services);
     EXPECT_EQ(Items(Find<QListWidget>(&picker, "filSelExe")), Lines{"pacman.inp"});
 }
 

@@ -21,6 +21,7 @@
 #include "shell/about.h"
 #include "shell/forms.h"
 #include "shell/pickers.h"
+#include "support/scripted_services.h"
 #include "support/test_support.h"
 #include "support/widgets.h"
 
@@ -76,11 +77,11 @@ using View = std::pair<std::string, std::function<QImage()>>;
 
 // Each section window at each size on each page, its favourites stretched down the window, and
 // its game menu; in turn, as a user clicks through them.
-void AddSection(std::vector<View>& views, Emu emu) {
+void AddSection(std::vector<View>& views, SectionWindows& sections, Emu emu) {
     const std::string frm = std::string("frm") + Section(emu).baseName;
     const std::string sizes = Design(emu).sizeButtonPrefix, pages = Design(emu).pageButtonPrefix;
-    auto click = [emu](const std::string& button) {
-        QWidget* window = ExistingSectionWindow(emu);
+    auto click = [emu, &sections](const std::string& button) {
+        QWidget* window = sections.existing(emu);
         Click(Find(window, button.c_str()));
         return window->grab().toImage();
     };
@@ -99,16 +100,16 @@ void AddSection(std::vector<View>& views, Emu emu) {
     if (Design(emu).hasFavLayout)
         views.push_back(
             {frm + "-L-down", [=] { return click(ObjectName(emu, "cmd", "Ridimen")); }});
-    views.push_back({ObjectName(emu, "mnu", ""), [=] {
-                         return Shown([=] {
-                             test::SendMouse(Find<QWidget>(ExistingSectionWindow(emu),
+    views.push_back({ObjectName(emu, "mnu", ""), [=, &sections] {
+                         return Shown([=, &sections] {
+                             test::SendMouse(Find<QWidget>(sections.existing(emu),
                                                            ObjectName(emu, "lst", "Pref").c_str()),
                                              QEvent::MouseButtonPress, Qt::RightButton);
                          });
                      }});
 }
 
-std::vector<View> Views() {
+std::vector<View> Views(SectionWindows& sections, LayoutManagerWindow& manager) {
     QWidget* launcher = &Forms::main();
     std::vector<View> views{{"frmMain", [=] { return launcher->grab().toImage(); }}};
     // The launcher as the pointer moves over its entries and menu labels in turn, then off them.
@@ -124,14 +125,14 @@ std::vector<View> Views() {
                  return launcher->grab().toImage();
              }});
     for (Emu emu : kAllEmus)
-        AddSection(views, emu);
-    auto config = [](const char* button) {
-        QWidget* mame = &SectionWindowOf(Emu::Mame);
+        AddSection(views, sections, emu);
+    auto config = [&sections](const char* button) {
+        QWidget* mame = &sections.of(Emu::Mame);
         Click(Find(mame, "imgButOpts"));
         return Shown([=] { Click(Find(mame, button)); });
     };
-    auto manager = [](const char* button) {
-        return Shown([=] { Find<QAbstractButton>(ExistingLayoutManager(), button)->click(); });
+    auto press = [&manager](const char* button) {
+        return Shown([=, &manager] { Find<QAbstractButton>(manager.existing(), button)->click(); });
     };
     views.insert(views.end(),
                  {{"frmSelExe", [=] { return config("cmdSfoglia"); }},
@@ -139,17 +140,18 @@ std::vector<View> Views() {
                   {"frmAbout", [] { return Shown([] { AboutDialog().exec(); }); }},
                   {"frmDedicated", [] { return Shown([] { DedicationDialog().exec(); }); }},
                   {"frmOptions",
-                   [=] {
+                   [=, &manager] {
                        Click(Find(launcher, "lblLays"));
-                       return ExistingLayoutManager()->grab().toImage();
+                       return manager.existing()->grab().toImage();
                    }},
-                  {"frmRinomina-Add", [=] { return manager("cmdAdd"); }},
-                  {"frmRinomina-Rename", [=] { return manager("cmdRename"); }}});
+                  {"frmRinomina-Add", [=] { return press("cmdAdd"); }},
+                  {"frmRinomina-Rename", [=] { return press("cmdRename"); }}});
     for (MsgStyle style : {MsgStyle::Warning, MsgStyle::WarningYesNo, MsgStyle::Information})
         views.push_back({"message-" + std::to_string(static_cast<int>(style)), [=] {
                              return Shown([=] {
                                  QtDialogs(texts::Title())
-                                     .message("A message of two lines,\rthe second one longer.",
+                                     .message(nullptr,
+                                              "A message of two lines,\rthe second one longer.",
                                               style);
                              });
                          }});
@@ -188,16 +190,15 @@ TEST(Gallery, EveryViewIsDrawnAsItsReference) {
     const std::string here = fs::current_path();
     fs::current_path(kHome);
     QApplication::setFont(QFont("DejaVu Sans", 9));
-    InstallScriptedDialogs();
-    SetPickers(std::make_unique<QtPickers>());
     std::vector<std::string> differences;
     {
         Installation installation(kHome);
-        Forms forms(installation);
-        InstallSectionWindows(forms);
-        InstallLayoutManager(forms);
+        test::ScriptedServices services(kHome);
+        Forms forms(installation, services);
+        SectionWindows sections(forms);
+        LayoutManagerWindow manager(forms, sections);
         Forms::main();
-        for (const auto& [name, draw] : Views())
+        for (const auto& [name, draw] : Views(sections, manager))
             if (std::string difference = Difference(name, draw()); !difference.empty())
                 differences.push_back(difference);
     }

@@ -35,7 +35,9 @@ template <class Widget> Widget* Named(Widget* widget, const char* name) {
 
 } // namespace
 
-LayoutManager::LayoutManager(Forms& forms) : QWidget(nullptr, Qt::Window), forms_(forms) {
+LayoutManager::LayoutManager(Forms& forms, SectionWindows& sections)
+    : QWidget(nullptr, Qt::Window), forms_(forms), sections_(sections),
+      own_(forms.services, forms.installation.told, this) {
     setObjectName("frmOptions");
     setWindowTitle(QStringLiteral("Arvok - Layouts Manager"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -212,7 +214,7 @@ void LayoutManager::openNameDialog(bool rename) {
     const bool onTop = chkAlwaysOnTop_->isChecked();
     if (onTop)
         SetStayOnTop(this, false);
-    LayoutNameDialog dialog(*this,
+    LayoutNameDialog dialog(*this, forms_.services, forms_.installation.told,
                             rename ? LayoutNameDialog::Mode::Rename : LayoutNameDialog::Mode::Add);
     dialog.exec();
     if (onTop)
@@ -244,10 +246,10 @@ void LayoutManager::saveLayout() {
     const std::string name = currentName();
     if (name.empty())
         return;
-    LauncherWindow& launcher = Forms::main();
+    LauncherWindow& launcher = forms_.launcher();
     std::vector<Placement> placements{{std::nullopt, launcher.twipsTop(), launcher.twipsLeft()}};
     for (Emu emu : kAllEmus) {
-        SectionWindow* window = ExistingSectionWindow(emu);
+        SectionWindow* window = sections_.existing(emu);
         if (!launcher.sectionOpen(emu) || !window)
             continue;
         TwipRect r = GetTwips(window);
@@ -261,11 +263,11 @@ void LayoutManager::loadLayout() {
     const std::string name = currentName();
     if (name.empty())
         return;
-    LauncherWindow& launcher = Forms::main();
+    LauncherWindow& launcher = forms_.launcher();
     for (Emu emu : kAllEmus) {
         if (!launcher.sectionOpen(emu))
             continue;
-        if (SectionWindow* window = ExistingSectionWindow(emu))
+        if (SectionWindow* window = sections_.existing(emu))
             window->closeSection();
         else
             launcher.setSectionOpen(emu, false);
@@ -295,25 +297,23 @@ void LayoutManager::closeManager() {
     close();
 }
 
-LayoutManager* ExistingLayoutManager() {
-    return static_cast<LayoutManager*>(Forms::current().layoutManager.data());
+LayoutManagerWindow::LayoutManagerWindow(Forms& forms, SectionWindows& sections)
+    : forms_(forms), sections_(sections) {
+    forms.hooks.showLayoutManager = [this] { show(); };
 }
 
-void ShowLayoutManager() {
-    Forms& forms = Forms::current();
-    if (!forms.layoutManager) {
-        auto* manager = new LayoutManager(forms);
-        forms.layoutManager = manager;
-        manager->load();
+LayoutManagerWindow::~LayoutManagerWindow() {
+    delete manager_.data();
+}
+
+void LayoutManagerWindow::show() {
+    if (!manager_) {
+        manager_ = new LayoutManager(forms_, sections_);
+        manager_->load();
     }
-    LayoutManager* manager = ExistingLayoutManager();
-    manager->show();
-    manager->raise();
-    manager->activateWindow();
-}
-
-void InstallLayoutManager(Forms& forms) {
-    forms.hooks.showLayoutManager = ShowLayoutManager;
+    manager_->show();
+    manager_->raise();
+    manager_->activateWindow();
 }
 
 } // namespace arvok

@@ -4,6 +4,7 @@
 // options. Opened modeless from the launcher's "Lays" entry.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <string>
 
@@ -15,10 +16,13 @@ class QListWidget;
 
 namespace arvok {
 
+class SectionWindows;
+
 class LayoutManager : public QWidget {
     Q_OBJECT
 public:
-    explicit LayoutManager(Forms& forms);
+    // The windows it places: the launcher, through "forms", and "sections".
+    LayoutManager(Forms& forms, SectionWindows& sections);
 
     // Fills the layout lists from layouts.dat and the options from arvok.ini, then shows the
     // first layout. A missing layouts.dat, a missing key or a default layout that is not in the
@@ -43,9 +47,9 @@ public:
     static std::string NameAt(const QComboBox* box, int index);
     static int IndexOf(const QComboBox* box, const std::string& name);
     std::string layoutsPath() const;
-    Notices& notices() const { return forms_.installation.notices; }
 
 private:
+    Notices& notices() { return own_.notices; }
     void build();
     void showLayout();
     void applyAlwaysOnTop();
@@ -60,6 +64,8 @@ private:
     std::string currentName() const;
 
     Forms& forms_;
+    SectionWindows& sections_;
+    WindowServices own_;
     QComboBox* cboListaLayout_ = nullptr;
     QListWidget* lstEmulatori_ = nullptr;
     QListWidget* lstEmulatoriSize_ = nullptr;
@@ -70,11 +76,24 @@ private:
     bool optionsUnread_ = false; // arvok.ini exists but could not be read
 };
 
-// The manager while it is open, else nullptr.
-LayoutManager* ExistingLayoutManager();
-// Shows the manager, loading it first when it is not open.
-void ShowLayoutManager();
-// Lets the launcher's "Lays" entry show the manager. Called once at start.
-void InstallLayoutManager(Forms& forms);
+// The layout manager while it is open, made once after the section windows and kept until the
+// program returns; made, it lets the launcher's "Lays" entry show the manager.
+class LayoutManagerWindow {
+public:
+    LayoutManagerWindow(Forms& forms, SectionWindows& sections);
+    ~LayoutManagerWindow();
+    LayoutManagerWindow(const LayoutManagerWindow&) = delete;
+    LayoutManagerWindow& operator=(const LayoutManagerWindow&) = delete;
+
+    // The manager while it is open, else nullptr.
+    LayoutManager* existing() const { return manager_; }
+    // Shows the manager, loading it first when it is not open.
+    void show();
+
+private:
+    Forms& forms_;
+    SectionWindows& sections_;
+    QPointer<LayoutManager> manager_;
+};
 
 } // namespace arvok

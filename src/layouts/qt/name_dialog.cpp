@@ -28,8 +28,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) 
 
 } // namespace
 
-LayoutNameDialog::LayoutNameDialog(LayoutManager& manager, Mode mode)
-    : QDialog(&manager), manager_(manager) {
+LayoutNameDialog::LayoutNameDialog(LayoutManager& manager, Services& services, Notices::Told& told,
+                                   Mode mode)
+    : QDialog(&manager), manager_(manager), own_(services, told, this) {
     setObjectName("frmRinomina");
     setModal(true);
     auto* description = new QLabel(QStringLiteral("Please enter a new name:"), this);
@@ -69,19 +70,19 @@ LayoutNameDialog::LayoutNameDialog(LayoutManager& manager, Mode mode)
 
 bool LayoutNameDialog::refused(const QString& text) {
     if (!IsAnsi(text)) {
-        dialogs().message(kNameInCodePage, MsgStyle::Warning);
+        own_.message(kNameInCodePage, MsgStyle::Warning);
         return true;
     }
     const std::string name = ToAnsi(text);
     if (!IsStorableLayoutName(name)) {
-        dialogs().message(kNameOnOneLine, MsgStyle::Warning);
+        own_.message(kNameOnOneLine, MsgStyle::Warning);
         return true;
     }
     QComboBox* names = manager_.layoutNames();
     for (int i = names->count() - 1; i >= 0; --i)
         if (LayoutManager::NameAt(names, i) == name) {
             manager_.selectLayout(i);
-            dialogs().message(kNameExists, MsgStyle::Warning);
+            own_.message(kNameExists, MsgStyle::Warning);
             return true;
         }
     if (names->count() > 0)
@@ -94,8 +95,7 @@ void LayoutNameDialog::add() {
     if (refused(text))
         return;
     const std::string name = ToAnsi(text);
-    if (!manager_.notices().written(manager_.layoutsPath(),
-                                    AppendLayout(manager_.layoutsPath(), name))) {
+    if (!own_.notices.written(manager_.layoutsPath(), AppendLayout(manager_.layoutsPath(), name))) {
         reject();
         return;
     }
@@ -117,8 +117,8 @@ void LayoutNameDialog::rename() {
         accept();
         return;
     }
-    if (!manager_.notices().written(manager_.layoutsPath(),
-                                    RenameLayout(manager_.layoutsPath(), oldName, newName))) {
+    if (!own_.notices.written(manager_.layoutsPath(),
+                              RenameLayout(manager_.layoutsPath(), oldName, newName))) {
         reject();
         return;
     }

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <string>
 
+#include "shell/services.h"
+
 class QLineEdit;
 class QPushButton;
 
@@ -17,7 +19,8 @@ class LayoutNameDialog : public QDialog {
     Q_OBJECT
 public:
     enum class Mode { Add, Rename };
-    LayoutNameDialog(LayoutManager& manager, Mode mode);
+    // Its message boxes come from "services", over it.
+    LayoutNameDialog(LayoutManager& manager, Services& services, Notices::Told& told, Mode mode);
 
 private:
     // True, after saying so, when the name "text" cannot be taken: it holds a character outside
@@ -28,6 +31,7 @@ private:
     void rename();
 
     LayoutManager& manager_;
+    WindowServices own_;
     QLineEdit* txtRinomina_ = nullptr;
     QPushButton* cmdAdd_ = nullptr;
     QPushButton* cmdRename_ = nullptr;

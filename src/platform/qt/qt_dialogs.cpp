@@ -7,7 +7,8 @@
 
 namespace arvok {
 
-Answer QtDialogs::message(const std::string& text, MsgStyle style, const std::string& title) {
+Answer QtDialogs::message(QWidget*, const std::string& text, MsgStyle style,
+                          const std::string& title) {
     QString body = FromAnsi(text);
     body.replace("\r\n", "\n");
     body.replace('\r', '\n');

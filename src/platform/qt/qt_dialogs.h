@@ -1,4 +1,4 @@
-// The dialogs service on QMessageBox.
+// The message boxes, on QMessageBox.
 #pragma once
 
 #include <string>
@@ -6,13 +6,18 @@
 
 #include "platform/dialogs.h"
 
+class QWidget;
+
 namespace arvok {
 
-class QtDialogs : public Dialogs {
+class QtDialogs {
 public:
     // "programTitle" is the title of a message that is given none.
     explicit QtDialogs(std::string programTitle) : programTitle_(std::move(programTitle)) {}
-    Answer message(const std::string& text, MsgStyle style, const std::string& title = {}) override;
+    // Shows "text" (CR breaks lines) in a box for "window", or for no window, and waits for the
+    // answer.
+    Answer message(QWidget* window, const std::string& text, MsgStyle style,
+                   const std::string& title = {});
 
 private:
     std::string programTitle_;

@@ -35,12 +35,11 @@ class LayoutManagerTest : public SectionTest {
 protected:
     void SetUp() override {
         SectionTest::SetUp();
-        InstallSectionWindows(*forms_);
-        InstallLayoutManager(*forms_);
+        managerWindow_ = std::make_unique<LayoutManagerWindow>(*forms_, *sections_);
         WriteCfg(Emu::Mame, {"Galaga"});
     }
     void TearDown() override {
-        delete ExistingLayoutManager();
+        managerWindow_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SectionTest::TearDown();
     }
@@ -55,7 +54,7 @@ protected:
     void showManager() {
         if (auto* lays = Find<ClickLabel>(&Forms::main(), "lblLays"))
             emit lays->clicked();
-        manager_ = ExistingLayoutManager();
+        manager_ = managerWindow_->existing();
     }
     template <class T = QWidget> T* ui(const char* name) { return Find<T>(manager_, name); }
     void press(const char* button) { ui<QPushButton>(button)->click(); }
@@ -110,6 +109,7 @@ protected:
         EXPECT_TRUE(seen);
     }
 
+    std::unique_ptr<LayoutManagerWindow> managerWindow_;
     LayoutManager* manager_ = nullptr;
 };
 
@@ -183,7 +183,7 @@ TEST_F(LayoutManagerTest, SavingWritesTheLauncherThenTheOpenWindowsInSectionOrde
     EXPECT_EQ(items("lstEmulatoriSize"), (Lines{"Large", "Small"}));
 
     window_->closeSection();
-    ExistingSectionWindow(Emu::M72)->closeSection();
+    sections_->existing(Emu::M72)->closeSection();
     pick("B");
     press("cmdSaveLayout");
     EXPECT_EQ(layouts(), WithCrLf({"[A]", "MAIN,300,600", "MAME,150,45000,6345,7260",
@@ -222,7 +222,7 @@ TEST_F(LayoutManagerTest, LoadingSavesAndClosesTheOpenWindowsThenOpensTheLayouts
     EXPECT_FALSE(Forms::main().sectionOpen(Emu::Callus));
     for (auto [emu, place] :
          {std::pair{Emu::Mame, QRect(400, 60, 423, 484)}, {Emu::M72, QRect(600, 100, 160, 308)}}) {
-        SectionWindow* window = ExistingSectionWindow(emu);
+        SectionWindow* window = sections_->existing(emu);
         ASSERT_NE(window, nullptr);
         EXPECT_FALSE(window->isHidden());
         EXPECT_TRUE(Forms::main().sectionOpen(emu));
@@ -389,7 +389,7 @@ TEST_F(LayoutManagerTest, CloseWritesTheOptionsAndOnlyClose) {
     EXPECT_FALSE(ui("cboListaLayout2")->isEnabled());
     EXPECT_EQ(current("cboListaLayout2"), "B");
     pressClose();
-    EXPECT_EQ(ExistingLayoutManager(), nullptr);
+    EXPECT_EQ(managerWindow_->existing(), nullptr);
     EXPECT_EQ(ReadBytes(ini), LayoutOptionsText({true, false, "B"}));
 
     // Closed by its frame, the manager leaves the file alone.
@@ -406,7 +406,7 @@ TEST_F(LayoutManagerTest, CloseWritesTheOptionsAndOnlyClose) {
     pressClose();
     ASSERT_EQ(dialogs_->asked.size(), 1u);
     EXPECT_NE(dialogs_->asked[0].text.find(ini), std::string::npos);
-    EXPECT_EQ(ExistingLayoutManager(), manager_);
+    EXPECT_EQ(managerWindow_->existing(), manager_);
     EXPECT_EQ(ReadBytes(ini), LayoutOptionsText({true, false, "B"}));
 }
 

@@ -99,7 +99,7 @@ void Generate() {
 }
 
 SectionWindow* OpenMame(const std::string& snapDir) {
-    Sections().open(Emu::Mame);
+    Sections().open(Emu::Mame, Forms::main().services());
     SectionWindow* window = Sections().existing(Emu::Mame);
     window->findChild<QLineEdit*>("txtOptMameSnap")->setText(QString::fromStdString(snapDir));
     return window;

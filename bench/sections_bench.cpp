@@ -96,7 +96,7 @@ const std::string& Root() {
 
 void OpenSection(benchmark::State& state) {
     for (auto _ : state) {
-        Sections().open(Emu::Mame);
+        Sections().open(Emu::Mame, Forms::main().services());
         state.PauseTiming();
         delete Sections().existing(Emu::Mame);
         state.ResumeTiming();
@@ -105,7 +105,7 @@ void OpenSection(benchmark::State& state) {
 
 void FirstOpening(benchmark::State& state) {
     for (auto _ : state) {
-        Sections().open(Emu::Mame);
+        Sections().open(Emu::Mame, Forms::main().services());
         benchmark::DoNotOptimize(Sections().existing(Emu::Mame)->grab().cacheKey());
         state.PauseTiming();
         delete Sections().existing(Emu::Mame);
@@ -170,7 +170,7 @@ void Describe(const QWidget* widget, int parent, std::vector<BareWidget>& out) {
 // The window as it opens, and the names of the data file cut at their first ";".
 BareWindow DescribeOpening() {
     BareWindow bare;
-    Sections().open(Emu::Mame);
+    Sections().open(Emu::Mame, Forms::main().services());
     SectionWindow* window = Sections().existing(Emu::Mame);
     bare.size = window->size();
     bare.font = window->font();
@@ -274,7 +274,7 @@ void ChooseGenre(QComboBox* genre, int index) {
 }
 
 void FilterChange(benchmark::State& state) {
-    Sections().open(Emu::Mame);
+    Sections().open(Emu::Mame, Forms::main().services());
     auto* genre = Sections().existing(Emu::Mame)->findChild<QComboBox*>("cboFilterMameGenre");
     for (auto _ : state) {
         ChooseGenre(genre, 3);
@@ -291,7 +291,7 @@ void FilterChange(benchmark::State& state) {
 // holds as they are stored: the settings file and the game's record saved, the emulator started
 // in its folder and waited for.
 void KeyInGameList(benchmark::State& state, Qt::Key key, const char* page) {
-    Sections().open(Emu::Mame);
+    Sections().open(Emu::Mame, Forms::main().services());
     SectionWindow* window = Sections().existing(Emu::Mame);
     if (page)
         emit window->findChild<ClickLabel*>(page)->clicked();

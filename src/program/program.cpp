@@ -14,7 +14,8 @@ namespace arvok {
 
 namespace {
 
-// The program's services: the real message boxes and the picker windows.
+// The program's services: the real message boxes, each over the window that asks, and the picker
+// windows.
 class ProgramServices : public QtPickers {
 public:
     using QtPickers::QtPickers;

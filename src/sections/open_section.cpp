@@ -14,7 +14,7 @@ namespace arvok {
 
 SectionWindows::SectionWindows(Forms& forms) : forms_(forms), launcher_(forms.launcher()) {
     SectionHooks& hooks = forms.hooks;
-    hooks.open = [this](Emu emu) { open(emu); };
+    hooks.open = [this](Emu emu, Dialogs& asking) { open(emu, asking); };
     hooks.place = [this](Emu emu, int top, int left, int width, int height) {
         SectionWindow& window = of(emu);
         SetTwipsPos(&window, top, left);
@@ -48,10 +48,10 @@ void SectionWindows::forget(const SectionWindow* window) {
             slot.clear();
 }
 
-void SectionWindows::open(Emu emu) {
+void SectionWindows::open(Emu emu, Dialogs& asking) {
     Installation& installation = forms_.installation;
     if (!IsPresentFile(installation.data.dataFilePath(emu))) {
-        forms_.launcher().services().message(texts::testoNoDataFile, MsgStyle::Warning);
+        asking.message(texts::testoNoDataFile, MsgStyle::Warning);
         return;
     }
     launcher_.setCurrentSection(emu);

@@ -9,6 +9,7 @@
 
 namespace arvok {
 
+class Dialogs;
 class Forms;
 class MenuWindow;
 class SectionWindow;
@@ -34,9 +35,9 @@ public:
     // Open<Emu>Window: with the section's data file present, marks the section as the current
     // one, refills the game list, selects the first favourite or else the first game, warns when
     // the section has no settings file yet (the window then opens on its configuration page),
-    // marks the window open and shows it. Without the data file the launcher says so and nothing
-    // opens.
-    void open(Emu emu);
+    // marks the window open and shows it. Without the data file nothing opens, and "asking", the
+    // message boxes of the window that asked, say so.
+    void open(Emu emu, Dialogs& asking);
 
     // frmMenu, created hidden on first use.
     MenuWindow& menu();

@@ -5,9 +5,8 @@ namespace arvok {
 Forms* Forms::current_ = nullptr;
 
 Forms::Forms(Installation& installation_, Services& services_)
-    : installation(installation_), services(services_),
+    : installation(installation_), services(services_), hooks(DefaultHooks(installation_)),
       launcher_(std::make_unique<LauncherWindow>(installation_, services_, hooks)) {
-    hooks = DefaultHooks(installation, launcher_->services());
     current_ = this;
 }
 

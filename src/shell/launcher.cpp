@@ -147,7 +147,8 @@ ClickLabel* MakePicture(QWidget* parent, const char* name, const QPixmap& pixmap
 } // namespace
 
 LauncherWindow::LauncherWindow(Installation& installation, Services& services, SectionHooks& hooks)
-    : installation_(installation), own_(services, installation.told, this), hooks_(hooks) {
+    : installation_(installation), own_(services, installation.told, this),
+      beforeShown_(services, installation.told, nullptr), hooks_(hooks) {
     setObjectName("frmMain");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(TwipsToPx(kWidth), TwipsToPx(kHeight));
@@ -225,7 +226,7 @@ void LauncherWindow::buildEntries() {
                                             1440 + 180 * static_cast<int>(Index(emu)), 840, 165);
         SetTransparent(entry, kEntryText);
         entry->installEventFilter(this);
-        connect(entry, &ClickLabel::clicked, this, [this, emu] { hooks_.open(emu); });
+        connect(entry, &ClickLabel::clicked, this, [this, emu] { hooks_.open(emu, own_); });
         connect(entry, &ClickLabel::mouseMoved, this, [this, emu] { highlight(emu); });
         entries_[Index(emu)] = entry;
     }
@@ -286,7 +287,7 @@ void LauncherWindow::load() {
     ShowFitted(lblVersion_, FromAnsi(texts::VERSION));
     ShowFitted(statistics_[0], FromAnsi(texts::Title()));
     if (IsFirstRun(installation_.DirInst))
-        own_.message(texts::Welcome, MsgStyle::Information);
+        beforeShown_.message(texts::Welcome, MsgStyle::Information);
     MakeWorkDirectories(installation_.DirInst);
     setTwipsPosition(kStartTop, kStartLeft);
     applyStartupLayout();
@@ -296,21 +297,21 @@ void LauncherWindow::load() {
 // A layouts file that is there but cannot be read is named, once, as a settings file is.
 void LauncherWindow::applyStartupLayout() {
     LayoutRead layout = ReadStartupLayout(installation_.DirInst);
-    own_.notices.read(ArvokIniPath(installation_.DirInst), layout.optionsFile);
+    beforeShown_.notices.read(ArvokIniPath(installation_.DirInst), layout.optionsFile);
     if (layout.stop == LayoutStop::Unreadable)
-        own_.notices.read(LayoutsDatPath(installation_.DirInst),
-                          settings_io::FileState::Unreadable);
-    applyLayout(layout.placements);
+        beforeShown_.notices.read(LayoutsDatPath(installation_.DirInst),
+                                  settings_io::FileState::Unreadable);
+    applyLayout(layout.placements, beforeShown_);
 }
 
-void LauncherWindow::applyLayout(const std::vector<Placement>& placements) {
+void LauncherWindow::applyLayout(const std::vector<Placement>& placements, Dialogs& asking) {
     for (const Placement& p : placements) {
         if (!p.section) {
             setTwipsPosition(p.top, p.left);
             continue;
         }
         if (!sectionOpen(*p.section))
-            hooks_.open(*p.section);
+            hooks_.open(*p.section, asking);
         hooks_.place(*p.section, p.top, p.left, p.width, p.height);
     }
 }

@@ -52,8 +52,9 @@ public:
     void restMenuLabels();
 
     // Applies a layout's lines in order: the launcher's line moves the launcher; a section's
-    // line opens that section when it is closed, then moves and sizes its window.
-    void applyLayout(const std::vector<Placement>& placements);
+    // line opens that section when it is closed, then moves and sizes its window. What stops a
+    // section from opening is said through "asking".
+    void applyLayout(const std::vector<Placement>& placements, Dialogs& asking);
 
     // The end of the program, once "Exit" is confirmed or an ending signal has come: saves every
     // open section and ends the event loop.
@@ -78,6 +79,10 @@ private:
 
     Installation& installation_;
     WindowServices own_;
+    // What the start-up tells before any window is on screen stands alone: the greeting of a
+    // first run, the layouts files that cannot be read, the sections of the default layout that
+    // cannot open.
+    WindowServices beforeShown_;
     SectionHooks& hooks_;
     PerSection<ClickLabel*> entries_{};
     ClickLabel* lblExit_ = nullptr;

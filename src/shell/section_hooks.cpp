@@ -7,11 +7,11 @@
 
 namespace arvok {
 
-SectionHooks DefaultHooks(Installation& installation, Dialogs& dialogs) {
+SectionHooks DefaultHooks(Installation& installation) {
     SectionHooks hooks;
-    hooks.open = [&installation, &dialogs](Emu emu) {
+    hooks.open = [&installation](Emu emu, Dialogs& asking) {
         if (!IsPresentFile(installation.data.dataFilePath(emu)))
-            dialogs.message(texts::testoNoDataFile, MsgStyle::Warning);
+            asking.message(texts::testoNoDataFile, MsgStyle::Warning);
     };
     hooks.place = [](Emu, int, int, int, int) {};
     hooks.saveForQuit = [](Emu) {};

@@ -8,10 +8,13 @@
 
 namespace arvok {
 
+class Dialogs;
+
 struct SectionHooks {
-    // Opens the section's window (a launcher entry clicked, a layout applied). The default only
-    // checks that the section's data file is there and says so when it is not.
-    std::function<void(Emu)> open;
+    // Opens the section's window (a launcher entry clicked, a layout applied), saying what stops
+    // it through "asking", the message boxes of the window that asked. The default only checks
+    // that the section's data file is there and says so when it is not.
+    std::function<void(Emu, Dialogs& asking)> open;
     // Moves and sizes the section's window, in twips, creating it hidden when it does not exist.
     std::function<void(Emu, int top, int left, int width, int height)> place;
     // Quitting with the section open: saves its settings file, then the settings of its current
@@ -24,10 +27,9 @@ struct SectionHooks {
     std::function<void()> showLayoutManager;
 };
 
-class Dialogs;
 class Installation;
 
-// The defaults described above; "dialogs" are the launcher's.
-SectionHooks DefaultHooks(Installation& installation, Dialogs& dialogs);
+// The defaults described above.
+SectionHooks DefaultHooks(Installation& installation);
 
 } // namespace arvok

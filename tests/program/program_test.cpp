@@ -146,14 +146,16 @@ TEST(Program, EndsSavedWhenItsDisplayIsLost) {
 TEST(Program, AnswersThroughItsRealBoxesAndShowsTheManager) {
     TempDir dir;
     std::vector<std::string> seen;
-    // Presses "button" in the box in front once it shows, noting the box's first line (and a
-    // warning's icon).
+    // Presses "button" in the box in front once it shows, noting the window it stands over, the
+    // box's first line (and a warning's icon).
     auto answer = [&seen](const QString& button) {
         QTimer::singleShot(0, [&seen, button] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return seen.push_back("no box");
-            seen.push_back((box->icon() == QMessageBox::Warning ? "warning: " : "") +
+            QWidget* over = box->parentWidget();
+            seen.push_back((over ? over->objectName().toStdString() + ": " : "") +
+                           (box->icon() == QMessageBox::Warning ? "warning: " : "") +
                            box->text().section('\n', 0, 0).toStdString());
             for (QAbstractButton* pressed : box->buttons())
                 if (pressed->text() == button)
@@ -183,8 +185,8 @@ TEST(Program, AnswersThroughItsRealBoxesAndShowsTheManager) {
     EXPECT_EQ(RunProgram(dir.path()), 1);
     EXPECT_EQ(seen, (std::vector<std::string>{
                         "Welcome to Arvok! Probably it's the first time you launch this program!",
-                        "manager", "warning: Do you really want to quit ?",
-                        "warning: Do you really want to quit ?",
+                        "manager", "frmMain: warning: Do you really want to quit ?",
+                        "frmMain: warning: Do you really want to quit ?",
                         "warning: Arvok is already running in this folder."}));
 }
 

@@ -54,6 +54,7 @@ void SectionTest::SetUp() {
     Forms::main();
     dialogs_ = &services_->dialogs;
     *dialogs_ = {};
+    services_->over.clear();
     WriteDataFile("Mame", kMameGames);
 }
 
@@ -99,7 +100,7 @@ void SectionTest::WriteCfg(Emu emu, const std::vector<std::string>& favourites,
 }
 
 SectionWindow* SectionTest::open(Emu emu) {
-    sections_->open(emu);
+    sections_->open(emu, Forms::main().services());
     window_ = sections_->existing(emu);
     return window_;
 }

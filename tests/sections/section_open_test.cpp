@@ -33,6 +33,7 @@ TEST_F(SectionOpenTest, WithoutItsDataFileTheSectionSaysSoAndStaysClosed) {
 
     ASSERT_EQ(AskedTexts(*dialogs_), Names{shown::kNoDataFile});
     EXPECT_EQ(MessageDifferences(*dialogs_), Names{});
+    EXPECT_EQ(services_->over, std::vector<QWidget*>{&Forms::main()}) << "the launcher asked";
     EXPECT_FALSE(Forms::main().sectionOpen(Emu::Mame));
     EXPECT_EQ(Forms::main().currentSectionTag(), "RAINE");
 }
@@ -51,6 +52,7 @@ TEST_F(SectionOpenTest, AFirstVisitWarnsThenOpensOnTheConfigurationPage) {
     ASSERT_EQ(AskedTexts(*dialogs_), Names{shown::kNoConfiguration});
     EXPECT_EQ(MessageDifferences(*dialogs_), Names{});
     EXPECT_EQ(windowShown, std::vector<bool>{false});
+    EXPECT_EQ(services_->over, std::vector<QWidget*>{window_}) << "over the window it speaks for";
     EXPECT_EQ(ControlDifferences(window_, "frmMame.txt"), Names{});
 
     // Every game, letter case ignored, the first one selected and in hand.

@@ -50,7 +50,7 @@ TEST(About, ItStandsAsDesignedAndItsLinksOpenAMailToTheAuthorAndTheWebPage) {
 TEST(About, TheLauncherShowsItModallyAndItsLogoLeadsToTheDedicationAsDesigned) {
     Installation installation(CurrentDirectory());
     test::ScriptedServices services("");
-    SectionHooks hooks = DefaultHooks(installation, services.dialogs);
+    SectionHooks hooks = DefaultHooks(installation);
     LauncherWindow launcher(installation, services, hooks);
     std::vector<std::string> seen;
     QTimer::singleShot(0, [&] {
@@ -79,6 +79,7 @@ TEST(About, TheLauncherShowsItModallyAndItsLogoLeadsToTheDedicationAsDesigned) {
 // as markup, and answers by the button pressed.
 TEST(QtDialogs, EachStyleShowsTheTitleAndAnswersByTheButtonPressed) {
     QtDialogs dialogs(texts::Title());
+    QWidget asking;
     const struct {
         MsgStyle style;
         QString pressed;
@@ -94,13 +95,14 @@ TEST(QtDialogs, EachStyleShowsTheTitleAndAnswersByTheButtonPressed) {
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->parentWidget(), &asking);
             EXPECT_EQ(box->windowTitle(), *c.title ? c.title : "Arvok v0.1b");
             EXPECT_EQ(box->textFormat(), Qt::PlainText);
             for (QAbstractButton* button : box->buttons())
                 if (button->text() == c.pressed)
                     button->click();
         });
-        EXPECT_EQ(dialogs.message(nullptr, "one\rtwo", c.style, c.title), c.answer);
+        EXPECT_EQ(dialogs.message(&asking, "one\rtwo", c.style, c.title), c.answer);
     }
 }
 

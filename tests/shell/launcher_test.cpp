@@ -45,8 +45,8 @@ protected:
         fs::current_path(dir_.path());
         home_ = fs::current_path().string();
         installation = std::make_unique<Installation>(home_);
-        hooks = DefaultHooks(*installation, *dialogs_);
-        hooks.open = [this](Emu emu) { note("open", emu); };
+        hooks = DefaultHooks(*installation);
+        hooks.open = [this](Emu emu, Dialogs&) { note("open", emu); };
         hooks.place = [this](Emu emu, int top, int left, int width, int height) {
             note("place", emu);
             for (int twips : {top, left, width, height})
@@ -116,7 +116,7 @@ TEST_F(Launcher, AnExistingLowerCaseCfgIsNotDoubledAndCountsForTheGreeting) {
 TEST_F(Launcher, TheDefaultLayoutOpensAndPlacesSectionsInFileOrder) {
     std::vector<int> leftAtOpen;
     LauncherWindow window(*installation, services_, hooks);
-    hooks.open = [&](Emu emu) {
+    hooks.open = [&](Emu emu, Dialogs&) {
         note("open", emu);
         leftAtOpen.push_back(window.twipsLeft());
     };
@@ -160,7 +160,7 @@ TEST_F(Launcher, TheBannerStartsOnEveryWayOutOfStartUpAndRotatesThroughSixTexts)
 }
 
 TEST_F(Launcher, ASectionWithoutItsDataFileIsReportedAndStillPlaced) {
-    hooks.open = DefaultHooks(*installation, *dialogs_).open;
+    hooks.open = DefaultHooks(*installation).open;
     WriteLayout({"[Work]", "MAME,1,2,3,4", "M72,5,6,7,8", "-"});
     test::WriteBytes(home_ + "/Cfg/Mame.cfg", "");
     WriteLines(home_ + "/data/m72.dat", HeaderLines("M72", 17));

@@ -9,7 +9,6 @@
 
 #include "platform/dialogs.h"
 #include "platform/path.h"
-#include "shell/installation.h"
 #include "shell/pickers.h"
 #include "support/control_table.h"
 #include "support/scripted_services.h"
@@ -58,8 +57,8 @@ protected:
     PickersTest() { WriteBytes(dir / "inst/arvok.ini", ""); }
 
     TempDir dir;
-    Installation installation{dir / "inst"};
-    test::ScriptedServices services{installation.DirInst};
+    const std::string inst = dir / "inst";
+    test::ScriptedServices services{inst};
     ScriptedDialogs* asked = &services.dialogs;
 };
 
@@ -75,12 +74,10 @@ TEST_F(PickersTest, FolderPickerListsMatchingFilesAndAnswersTheOpenFolder) {
           "Néo/neogeo.zip", "Néo/a set whose name runs on past the list.zip", "empty/readme.txt"})
         WriteBytes(dir / ("roms/" + std::string(file)), "z");
 
-    FolderPicker own({"MAMESETTINGS", "mspacman.zip;pacman.zip", "x", dir / "roms"},
-                     installation.DirInst);
+    FolderPicker own({"MAMESETTINGS", "mspacman.zip;pacman.zip", "x", dir / "roms"}, inst);
     EXPECT_EQ(Find(&own, "lblCount")->text(), "1");
 
-    FolderPicker picker({"CALLUSROM", "*.zip", "Choose Directory", dir / "roms/empty"},
-                        installation.DirInst);
+    FolderPicker picker({"CALLUSROM", "*.zip", "Choose Directory", dir / "roms/empty"}, inst);
     EXPECT_EQ(test::ControlDifferences(&picker, "frmSelDir.txt"), Lines{});
     OpenFolder(picker, "dirSelDir", "roms");
     EXPECT_EQ(Find(&picker, "lblCount")->text(), "3");
@@ -110,11 +107,10 @@ TEST_F(PickersTest, FolderPickerStartsWhereTheCallerPointsOrAtTheInstallation) {
     // starts the picker at the installation directory.
     WriteBytes(dir / "roms/pacman.zip", "z");
     // The folders above it are listed from the root "/" down, and the root picked is "/".
-    FolderPicker snaps({"MAMESNAP", "*.gif", "Choose Directory", dir / "roms/"},
-                       installation.DirInst);
+    FolderPicker snaps({"MAMESNAP", "*.gif", "Choose Directory", dir / "roms/"}, inst);
     EXPECT_EQ(Items(Find<QListWidget>(&snaps, "dirSelDir")).front(), "/");
-    FolderPicker alt({"MAMEROMALT", "*.zip", "x", "C:\\Emu\\Mame\\Roms"}, installation.DirInst);
-    FolderPicker root({"MAMESNAP", "*.gif", "x", "/"}, installation.DirInst);
+    FolderPicker alt({"MAMEROMALT", "*.zip", "x", "C:\\Emu\\Mame\\Roms"}, inst);
+    FolderPicker root({"MAMESNAP", "*.gif", "x", "/"}, inst);
     EXPECT_EQ((Lines{Selected(snaps), Selected(alt), Selected(root)}),
               (Lines{dir / "roms", dir / "inst", "/"}));
 }
@@ -139,7 +135,7 @@ TEST_F(PickersTest, ProgramPickerAnswersOnlyAfterAFileIsChosen) {
     ProgramPickerRequest request;
     request.tag = "CALLUS";
     request.startDir = dir / "emu";
-    ProgramPicker picker(request, installation.DirInst, services);
+    ProgramPicker picker(request, inst, services);
     EXPECT_EQ(test::ControlDifferences(&picker, "frmSelExe.txt"), Lines{});
     picker.show();
     OpenFolder(picker, "dirSelExe", "callus");
@@ -161,8 +157,8 @@ TEST_F(PickersTest, ProgramPickerAnswersOnlyAfterAFileIsChosen) {
 TEST_F(PickersTest, ARecordingsPickerListsOnlyRecordings) {
     WriteBytes(dir / "mame/INP/pacman.inp", "r");
     WriteBytes(dir / "mame/INP/notes.txt", "t");
-    ProgramPicker picker({"MAME", "*.inp", "Choose the INP file", dir / "mame/INP", true},
-                         installation.DirInst, services);
+    ProgramPicker picker({"MAME", "*.inp", "Choose the INP file", dir / "mame/INP", true}, inst,
+                         services);
     EXPECT_EQ(Items(Find<QListWidget>(&picker, "filSelExe")), Lines{"pacman.inp"});
 }
 

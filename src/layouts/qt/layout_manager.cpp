@@ -272,7 +272,7 @@ void LayoutManager::loadLayout() {
         else
             launcher.setSectionOpen(emu, false);
     }
-    launcher.applyLayout(ReadLayout(layoutsPath(), name).placements);
+    launcher.applyLayout(ReadLayout(layoutsPath(), name).placements, own_);
 }
 
 // Without the layouts the default layout's name is not known: arvok.ini then stays as it was.

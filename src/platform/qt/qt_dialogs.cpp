@@ -1,21 +1,19 @@
 #include "platform/qt/qt_dialogs.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 #include "platform/qt/ansi.h"
 
 namespace arvok {
 
-Answer QtDialogs::message(QWidget*, const std::string& text, MsgStyle style,
+Answer QtDialogs::message(QWidget* window, const std::string& text, MsgStyle style,
                           const std::string& title) {
     QString body = FromAnsi(text);
     body.replace("\r\n", "\n");
     body.replace('\r', '\n');
-    QMessageBox box(style == MsgStyle::Information ? QMessageBox::Information
-                                                   : QMessageBox::Warning,
-                    FromAnsi(title.empty() ? programTitle_ : title), body, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(
+        style == MsgStyle::Information ? QMessageBox::Information : QMessageBox::Warning,
+        FromAnsi(title.empty() ? programTitle_ : title), body, QMessageBox::NoButton, window);
     box.setTextFormat(Qt::PlainText);
     if (style == MsgStyle::WarningYesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -219,6 +219,7 @@ TEST_F(LayoutManagerTest, LoadingSavesAndClosesTheOpenWindowsThenOpensTheLayouts
     // Callus has no data file: it is reported, and the layout goes on.
     ASSERT_FALSE(dialogs_->asked.empty());
     EXPECT_EQ(dialogs_->asked[0].text, shown::kNoDataFile);
+    EXPECT_EQ(services_->over[0], manager_) << "over the manager, whose Load asked";
     EXPECT_FALSE(Forms::main().sectionOpen(Emu::Callus));
     for (auto [emu, place] :
          {std::pair{Emu::Mame, QRect(400, 60, 423, 484)}, {Emu::M72, QRect(600, 100, 160, 308)}}) {

@@ -74,9 +74,11 @@ TEST(About, TheLauncherShowsItModallyAndItsLogoLeadsToTheDedicationAsDesigned) {
 }
 
 // Each style of box shows the title given, else the program's, and its text as plain text, never
-// as markup, and answers by the button pressed.
+// as markup, over the window that asked, and answers by the button pressed.
 TEST(QtDialogs, EachStyleShowsTheTitleAndAnswersByTheButtonPressed) {
     QtDialogs dialogs(texts::Title());
+    QWidget asking;
+    asking.show();
     const struct {
         MsgStyle style;
         QString pressed;
@@ -89,11 +91,14 @@ TEST(QtDialogs, EachStyleShowsTheTitleAndAnswersByTheButtonPressed) {
         {MsgStyle::Information, "OK", Answer::Ok, ""},
     };
     for (const auto& c : kCases) {
+        asking.activateWindow();
+        QApplication::processEvents();
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->windowTitle(), *c.title ? c.title : "Arvok v0.1b");
             EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            EXPECT_EQ(box->parentWidget(), &asking);
             for (QAbstractButton* button : box->buttons())
                 if (button->text() == c.pressed)
                     button->click();

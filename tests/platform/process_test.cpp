@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "platform/ending_signals.h"
 #include "platform/path.h"
@@ -20,18 +21,26 @@ using test::TempDir;
 using test::WriteBytes;
 using test::WriteScript;
 
-// The wait status of running "script" in "dir"/emu with a grace of 300 ms, the script sending the
-// run an ending signal, in a process of its own (an ending lasts for its life); -1 when the run or
-// the pid in "dir"/left (orphaned, it comes here) ran 2 s.
-int EndingOf(const TempDir& dir, const std::string& script) {
+// The wait status of running "script" in "dir"/emu with a grace of 300 ms on a thread of its own
+// (the signal reaches the main one), the script sending the run an ending signal, in a process of
+// its own (an ending lasts for its life) that exits with 3 when nothing was started; -1 when the
+// run or the pid in "dir"/left (orphaned, it comes here) ran 2 s. "endedBefore": the signal
+// comes before the run.
+int EndingOf(const TempDir& dir, const std::string& script, bool endedBefore = false) {
     WriteScript(dir / "emu/start", script);
+    std::filesystem::remove(dir / "left");
     prctl(PR_SET_CHILD_SUBREAPER, 1);
     const pid_t program = fork();
     if (program == 0) {
         alarm(2);
         CatchEndingSignals();
-        RunAndWait("start", dir / "emu", std::chrono::milliseconds(300));
-        _exit(0);
+        if (endedBefore)
+            raise(SIGTERM);
+        RunResult run;
+        std::thread([&] {
+            run = RunAndWait("start", dir / "emu", std::chrono::milliseconds(300));
+        }).join();
+        _exit(run.started ? 0 : 3);
     }
     int status = 0;
     waitpid(program, &status, 0);
@@ -39,7 +48,7 @@ int EndingOf(const TempDir& dir, const std::string& script) {
     for (int ms = 0; ms < 2000 && pid && waitpid(pid, nullptr, WNOHANG) == 0; ++ms)
         usleep(1000);
     prctl(PR_SET_CHILD_SUBREAPER, 0);
-    return pid && kill(pid, 0) != 0 ? status : -1;
+    return !pid || kill(pid, 0) != 0 ? status : -1;
 }
 
 TEST(SplitAtBlanks, RunsOfBlanksSeparateAndEndsGiveNothing) {
@@ -132,6 +141,13 @@ TEST(RunAndWait, AnEndingSignalEndsTheEmulatorsGroupAndKillsWhatOutlivesTheGrace
     EXPECT_EQ(EndingOf(dir, "(trap '' TERM; : > ../ready; exec sleep 30) & echo $! > ../left\n"
                             "until [ -e ../ready ]; do sleep 0.01; done\nkill -TERM $PPID\nwait\n"),
               0);
+    // One stopped is woken to end within its grace.
+    EXPECT_EQ(EndingOf(dir, "trap 'echo ended > ../ended; exit' TERM\necho $$ > ../left\n"
+                            "p=$PPID; (sleep 0.05; kill -TERM $p) & kill -STOP $$\nsleep 30\n"),
+              0);
+    EXPECT_EQ(ReadBytes(dir / "ended"), "ended\n");
+    // None starts once the program is ending.
+    EXPECT_EQ(EndingOf(dir, "", true), 3 << 8);
     // A daemon it started is left running.
     EXPECT_EQ(EndingOf(dir, "(setsid sh -c 'echo $$ > ../daemon; exec sleep 5' &)\n"
                             "until [ -s ../daemon ]; do sleep 0.01; done\necho $$ > ../left\n"

@@ -55,43 +55,6 @@ QString Caption(const QWidget* w) {
     return '"' + text + '"';
 }
 
-// Where the control's style draws its caption, in the control's own coordinates: beside a check
-// box's indicator, in a combo box's edit field, a frame's title, a list's first entry that is not
-// selected (else its empty viewport), inside a text box's frame.
-QRect CaptionArea(QWidget* w) {
-    QStyle* style = w->style();
-    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
-        QStyleOptionButton option;
-        option.initFrom(w);
-        option.text = qobject_cast<QAbstractButton*>(w)->text();
-        return style->subElementRect(qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents
-                                                                 : QStyle::SE_RadioButtonContents,
-                                     &option, w);
-    }
-    if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        return style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
-                                     combo);
-    }
-    if (auto* frame = qobject_cast<QGroupBox*>(w)) {
-        QStyleOptionGroupBox option;
-        option.initFrom(frame);
-        option.text = frame->title();
-        return style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-    }
-    if (auto* list = qobject_cast<QAbstractItemView*>(w)) {
-        const QRect viewport = list->viewport()->geometry();
-        for (int row = 0; row < list->model()->rowCount(); ++row) {
-            const QModelIndex index = list->model()->index(row, 0);
-            if (!list->selectionModel()->isSelected(index))
-                return list->visualRect(index).translated(viewport.topLeft()) & viewport;
-        }
-        return viewport;
-    }
-    return qobject_cast<QLineEdit*>(w) ? w->rect().adjusted(3, 3, -3, -3) : w->rect();
-}
-
 // How often each colour stands in "image", and the one most pixels have.
 QMap<QRgb, int> Counts(const QImage& image) {
     QMap<QRgb, int> counts;
@@ -198,6 +161,40 @@ QStringList TableRows(QWidget* page) {
 }
 
 } // namespace
+
+QRect CaptionArea(QWidget* w) {
+    QStyle* style = w->style();
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(w);
+        option.text = qobject_cast<QAbstractButton*>(w)->text();
+        return style->subElementRect(qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents
+                                                                 : QStyle::SE_RadioButtonContents,
+                                     &option, w);
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        return style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                     combo);
+    }
+    if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        return style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    }
+    if (auto* list = qobject_cast<QAbstractItemView*>(w)) {
+        const QRect viewport = list->viewport()->geometry();
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            if (!list->selectionModel()->isSelected(index))
+                return list->visualRect(index).translated(viewport.topLeft()) & viewport;
+        }
+        return viewport;
+    }
+    return qobject_cast<QLineEdit*>(w) ? w->rect().adjusted(3, 3, -3, -3) : w->rect();
+}
 
 ::testing::AssertionResult DrawnIn(QWidget* control, std::uint32_t back, std::uint32_t fore) {
     const Painted look = PaintedLook(control);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDialog>
+#include <QDrag>
 #include <QTimer>
 #include <fcntl.h>
 #include <filesystem>
@@ -195,6 +196,30 @@ std::vector<View> Views() {
              }});
     for (Emu emu : kAllEmus)
         AddSection(views, emu);
+    // MAME's window with the focus on a list or a filter, the frame of that one in the highlight.
+    for (const char* focused : {"lstMameRom", "cboFilterMameYear", "lstMamePref"})
+        views.push_back({std::string("frmMame-focus-") + focused, [=] {
+                             QWidget* mame = ExistingSectionWindow(Emu::Mame);
+                             mame->activateWindow();
+                             QApplication::processEvents();
+                             Find<QWidget>(mame, focused)->setFocus();
+                             return Drawn(mame);
+                         }});
+    // A game dragged out of MAME's list, the cursor over the favourites, which take it as a copy,
+    // and over the list, which takes no drop.
+    for (const char* over : {"lstMamePref", "lstMameRom"})
+        views.push_back(
+            {std::string("frmMame-drag-") + over, [=] {
+                 QWidget* mame = ExistingSectionWindow(Emu::Mame);
+                 auto* list = Find<QAbstractItemView>(mame, "lstMameRom");
+                 test::Drag(list->viewport(), list->visualRect(list->currentIndex()).center());
+                 std::unique_ptr<QDrag> drag(list->findChild<QDrag*>());
+                 QDragEnterEvent enter({5, 5}, drag->supportedActions(), drag->mimeData(),
+                                       Qt::LeftButton, {});
+                 QApplication::sendEvent(Find<QAbstractItemView>(mame, over)->viewport(), &enter);
+                 return drag->dragCursor(enter.isAccepted() ? enter.dropAction() : Qt::IgnoreAction)
+                     .toImage();
+             }});
     auto config = [](const char* button) {
         QWidget* mame = &SectionWindowOf(Emu::Mame);
         Click(Find(mame, "imgButOpts"));
@@ -236,6 +261,8 @@ std::string Difference(const std::string& name, const QImage& drawn) {
     const QImage expected = QImage(reference).convertToFormat(QImage::Format_RGB32);
     if (image == expected)
         return "";
+    if (image.isNull()) // a view drawn as nothing counts as black
+        (image = QImage(1, 1, QImage::Format_RGB32)).fill(Qt::black);
     image = image.copy(QRect(QPoint(), image.size().expandedTo(expected.size())));
     int differing = 0;
     for (int y = 0; y < image.height(); ++y)

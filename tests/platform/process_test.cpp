@@ -21,11 +21,10 @@ using test::TempDir;
 using test::WriteBytes;
 using test::WriteScript;
 
-// The wait status of running "script" in "dir"/emu with a grace of 300 ms on a thread of its own
-// (the signal reaches the main one), the script sending the run an ending signal, in a process of
-// its own (an ending lasts for its life) that exits with 3 when nothing was started; -1 when the
-// run or the pid in "dir"/left (orphaned, it comes here) ran 2 s. "endedBefore": the signal
-// comes before the run.
+// The wait status of running "script" in "dir"/emu with a grace of 300 ms, the script (or, when
+// "endedBefore", the program before the run) sending the run an ending signal, in a process of its
+// own (an ending lasts for its life) that exits with 3 when nothing was started, waiting on a
+// thread the signal does not reach; -1 when the run or the pid in "dir"/left ran 2 s.
 int EndingOf(const TempDir& dir, const std::string& script, bool endedBefore = false) {
     WriteScript(dir / "emu/start", script);
     std::filesystem::remove(dir / "left");

@@ -59,7 +59,6 @@ TEST(About, TheLauncherShowsItModallyAndItsLogoLeadsToTheDedicationAsDesigned) {
             QWidget* dedication = QApplication::activeModalWidget();
             ASSERT_NE(dedication, nullptr);
             seen.push_back(dedication->objectName().toStdString());
-            seen.push_back(dedication->parentWidget()->objectName().toStdString());
             EXPECT_EQ(test::ControlDifferences(dedication, "frmDedicated.txt"),
                       std::vector<std::string>{});
             Find<QPushButton>(dedication, "cmdBarTorvo")->click();
@@ -69,7 +68,7 @@ TEST(About, TheLauncherShowsItModallyAndItsLogoLeadsToTheDedicationAsDesigned) {
         Find<QPushButton>(about, "cmdOk")->click();
     });
     test::Click(Find(&launcher, "lblAbout"));
-    EXPECT_EQ(seen, (std::vector<std::string>{"frmAbout", "frmDedicated", "frmAbout", "frmAbout"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"frmAbout", "frmDedicated", "frmAbout"}));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

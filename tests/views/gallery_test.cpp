@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDialog>
 #include <QDrag>
+#include <QRegularExpression>
 #include <QTimer>
 #include <fcntl.h>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include "shell/forms.h"
 #include "shell/pickers.h"
 #include "support/control_table.h"
+#include "support/cut_text.h"
 #include "support/test_support.h"
 #include "support/widgets.h"
 
@@ -57,9 +59,10 @@ void LayOut() {
 
 // What a user sees wrong in "window" as shown, measured with its controls' own fonts: a label's,
 // check box's, option button's or combo box's text cut (but a value read from a data file, cut by
-// design); two controls over each other while neither holds the other, unless both are labels
-// without a face and one shows no text; a control its page or window cuts. Controls out of sight
-// and Qt's own parts (a list's scroll bars) are left out.
+// design), or an item a settings or configuration page's combo box offers cut once chosen; two
+// controls over each other while neither holds the other, unless both are labels without a face and
+// one shows no text; a control its page or window cuts. Controls out of sight and Qt's own parts (a
+// list's scroll bars) are left out.
 Lines Faults(QWidget* window) {
     auto at = [window](const QWidget* w) { return QRect(w->mapTo(window, QPoint()), w->size()); };
     auto seen = [&](const QWidget* w) { return at(w) & at(w->parentWidget()) & window->rect(); };
@@ -79,6 +82,10 @@ Lines Faults(QWidget* window) {
     };
     std::vector<QWidget*> shown;
     Lines faults;
+    for (QWidget* page :
+         window->findChildren<QWidget*>(QRegularExpression("^pic.*(Settings|Conf)$")))
+        for (const std::string& cut : test::CutComboItems(page))
+            faults.push_back(cut);
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (w->window() != window || !w->isVisibleTo(window) || seen(w).isEmpty() ||
             w->objectName().startsWith("qt_") || w->parentWidget()->objectName().startsWith("qt_"))

@@ -21,25 +21,21 @@ using test::TempDir;
 using test::WriteBytes;
 using test::WriteScript;
 
-// The wait status of running "script" in "dir"/emu with a grace of 300 ms, the script (or, when
-// "endedBefore", the program before the run) sending the run an ending signal, in a process of its
-// own (an ending lasts for its life) that exits with 3 when nothing was started, waiting on a
-// thread the signal does not reach; -1 when the run or the pid in "dir"/left ran 2 s.
-int EndingOf(const TempDir& dir, const std::string& script, bool endedBefore = false) {
+// The wait status of running "script" in "dir"/emu with a grace of 300 ms, the script sending the
+// run an ending signal, in a process of its own (an ending lasts for its life) whose wait runs on a
+// thread the signal does not reach, and which exits with 3 if a second run then starts; -1 when
+// the run or the pid in "dir"/left (orphaned, it comes here) ran 2 s.
+int EndingOf(const TempDir& dir, const std::string& script) {
     WriteScript(dir / "emu/start", script);
-    std::filesystem::remove(dir / "left");
     prctl(PR_SET_CHILD_SUBREAPER, 1);
     const pid_t program = fork();
     if (program == 0) {
         alarm(2);
         CatchEndingSignals();
-        if (endedBefore)
-            raise(SIGTERM);
-        RunResult run;
         std::thread([&] {
-            run = RunAndWait("start", dir / "emu", std::chrono::milliseconds(300));
+            RunAndWait("start", dir / "emu", std::chrono::milliseconds(300));
+            _exit(RunAndWait("start", dir / "emu").started ? 3 : 0);
         }).join();
-        _exit(run.started ? 0 : 3);
     }
     int status = 0;
     waitpid(program, &status, 0);
@@ -47,7 +43,7 @@ int EndingOf(const TempDir& dir, const std::string& script, bool endedBefore = f
     for (int ms = 0; ms < 2000 && pid && waitpid(pid, nullptr, WNOHANG) == 0; ++ms)
         usleep(1000);
     prctl(PR_SET_CHILD_SUBREAPER, 0);
-    return !pid || kill(pid, 0) != 0 ? status : -1;
+    return pid && kill(pid, 0) != 0 ? status : -1;
 }
 
 TEST(SplitAtBlanks, RunsOfBlanksSeparateAndEndsGiveNothing) {
@@ -145,8 +141,6 @@ TEST(RunAndWait, AnEndingSignalEndsTheEmulatorsGroupAndKillsWhatOutlivesTheGrace
                             "p=$PPID; (sleep 0.05; kill -TERM $p) & kill -STOP $$\nsleep 30\n"),
               0);
     EXPECT_EQ(ReadBytes(dir / "ended"), "ended\n");
-    // None starts once the program is ending.
-    EXPECT_EQ(EndingOf(dir, "", true), 3 << 8);
     // A daemon it started is left running.
     EXPECT_EQ(EndingOf(dir, "(setsid sh -c 'echo $$ > ../daemon; exec sleep 5' &)\n"
                             "until [ -s ../daemon ]; do sleep 0.01; done\necho $$ > ../left\n"

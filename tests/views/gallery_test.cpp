@@ -318,6 +318,7 @@ TEST(Gallery, EveryViewStandsWholeAndIsDrawnAsItsReference) {
     InstallScriptedDialogs();
     SetPickers(std::make_unique<QtPickers>());
     std::vector<std::string> differences;
+    std::string now, names; // the versions drawing here, while the fonts are in use
     {
         Installation installation(kHome);
         Forms forms(installation);
@@ -327,6 +328,8 @@ TEST(Gallery, EveryViewStandsWholeAndIsDrawnAsItsReference) {
         for (const auto& [name, draw] : Views())
             if (std::string difference = Difference(name, draw()); !difference.empty())
                 differences.push_back(difference);
+        for (const std::string& line : Versions())
+            now += line + '\n';
     }
     fs::current_path(here);
     fs::remove_all(kHome);
@@ -334,9 +337,6 @@ TEST(Gallery, EveryViewStandsWholeAndIsDrawnAsItsReference) {
     EXPECT_EQ(faults, Lines{});
     // The pictures are compared where the versions that drew them draw, else it says which differ.
     const std::string recorded = test::Fixture("views/versions.txt");
-    std::string now, names;
-    for (const std::string& line : Versions())
-        now += line + '\n';
     if (qEnvironmentVariableIsSet("ARVOK_REWRITE_VIEWS"))
         test::WriteBytes(recorded, now);
     std::istringstream drew(test::ReadBytes(recorded));

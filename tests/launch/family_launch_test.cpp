@@ -99,14 +99,15 @@ TEST_P(FamilyLaunch, NeverReplacesNorDeletesAZipAlreadyInTheEmulatorsFolder) {
 
 TEST_P(FamilyLaunch, AGameFolderThatIsTheEmulatorsFolderIsUsedWithoutACopy) {
     ui.in.options.fields[kRomPathSlot] = TargetSpelledOtherwise();
-    WriteBytes(target + "/abc.zip", "users");
+    // The zip is found whatever the case of its name.
+    WriteBytes(target + "/ABC.zip", "users");
     Launch();
     EXPECT_TRUE(emu.run().ran);
-    EXPECT_EQ(ReadBytes(target + "/abc.zip"), "users");
+    EXPECT_EQ(ReadBytes(target + "/ABC.zip"), "users");
 
     // Without the zip only M72 stops; the others leave it to the emulator to complain.
     emu.reset();
-    fs::remove(target + "/abc.zip");
+    fs::remove(target + "/ABC.zip");
     Launch();
     EXPECT_EQ(emu.run().ran, family.emu != Emu::M72);
     EXPECT_EQ(ui.folderPickers.size(), family.emu == Emu::M72 ? 1u : 0u);

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "platform/ending_signals.h"
 #include "platform/path.h"
@@ -21,8 +22,9 @@ using test::WriteBytes;
 using test::WriteScript;
 
 // The wait status of running "script" in "dir"/emu with a grace of 300 ms, the script sending the
-// run an ending signal, in a process of its own (an ending lasts for its life); -1 when the run or
-// the pid in "dir"/left (orphaned, it comes here) ran 2 s.
+// run an ending signal, in a process of its own (an ending lasts for its life) whose wait runs on a
+// thread the signal does not reach, and which exits with 3 if a second run then starts; -1 when
+// the run or the pid in "dir"/left (orphaned, it comes here) ran 2 s.
 int EndingOf(const TempDir& dir, const std::string& script) {
     WriteScript(dir / "emu/start", script);
     prctl(PR_SET_CHILD_SUBREAPER, 1);
@@ -30,8 +32,10 @@ int EndingOf(const TempDir& dir, const std::string& script) {
     if (program == 0) {
         alarm(2);
         CatchEndingSignals();
-        RunAndWait("start", dir / "emu", std::chrono::milliseconds(300));
-        _exit(0);
+        std::thread([&] {
+            RunAndWait("start", dir / "emu", std::chrono::milliseconds(300));
+            _exit(RunAndWait("start", dir / "emu").started ? 3 : 0);
+        }).join();
     }
     int status = 0;
     waitpid(program, &status, 0);
@@ -132,6 +136,11 @@ TEST(RunAndWait, AnEndingSignalEndsTheEmulatorsGroupAndKillsWhatOutlivesTheGrace
     EXPECT_EQ(EndingOf(dir, "(trap '' TERM; : > ../ready; exec sleep 30) & echo $! > ../left\n"
                             "until [ -e ../ready ]; do sleep 0.01; done\nkill -TERM $PPID\nwait\n"),
               0);
+    // One stopped is woken to end within its grace.
+    EXPECT_EQ(EndingOf(dir, "trap 'echo ended > ../ended; exit' TERM\necho $$ > ../left\n"
+                            "p=$PPID; (sleep 0.05; kill -TERM $p) & kill -STOP $$\nsleep 30\n"),
+              0);
+    EXPECT_EQ(ReadBytes(dir / "ended"), "ended\n");
     // A daemon it started is left running.
     EXPECT_EQ(EndingOf(dir, "(setsid sh -c 'echo $$ > ../daemon; exec sleep 5' &)\n"
                             "until [ -s ../daemon ]; do sleep 0.01; done\necho $$ > ../left\n"

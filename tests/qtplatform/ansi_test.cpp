@@ -40,7 +40,7 @@ TEST(CodePage, EveryLetterMatchesItsCapital) {
             const bool same = FromAnsi(x).toUpper() == FromAnsi(y).toUpper();
             const bool tied = a != b && CompareNoCase(x, y) == 0;
             if (EqualsNoCase(x, y) != same || tied ||
-                (same && CompareNoCase(x + "b", y + "a") <= 0))
+                (same && (CompareNoCase(x + "b", y + "a") <= 0 || CompareNoCase(x, y + "a") >= 0)))
                 wrong.push_back(x + " " + y);
         }
     }

@@ -230,18 +230,7 @@ namespace {
 // What the selected game carries when the mouse drags it out of "list". The offscreen platform
 // ends a drag at once, leaving the list's drag behind to be read.
 QByteArray Dragged(QListView* list) {
-    const QPoint at = list->visualRect(list->currentIndex()).center();
-    // The list takes a first move as the start of a drag and starts it at the next.
-    const QPoint away = at + QPoint(30, 30);
-    for (auto [type, to] : {std::pair{QEvent::MouseButtonPress, at},
-                            {QEvent::MouseMove, away},
-                            {QEvent::MouseMove, away},
-                            {QEvent::MouseButtonRelease, away}}) {
-        QMouseEvent event(
-            type, QPointF(to), QPointF(list->viewport()->mapToGlobal(to)), Qt::LeftButton,
-            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(list->viewport(), &event);
-    }
+    Drag(list->viewport(), list->visualRect(list->currentIndex()).center());
     std::unique_ptr<QDrag> drag(list->findChild<QDrag*>());
     EXPECT_NE(drag, nullptr) << "no drag started";
     return drag ? drag->mimeData()->data(QString::fromLatin1(kGameMimeType)) : QByteArray();

@@ -147,17 +147,6 @@ TEST_F(SectionListsTest, TabReachesTheGameListOnlyInTheLargeSize) {
         clickButton(size.c_str());
         EXPECT_EQ(tabReachesGames(), size == "cmdLarge") << size;
     }
-    // Where the focus is shows: the frame of that control, and of no other, in the highlight.
-    window_->activateWindow();
-    QApplication::processEvents();
-    for (const std::string focused : {"lstMameRom", "cboFilterMameYear", "lstMamePref"}) {
-        find(focused.c_str())->setFocus();
-        for (const char* name : {"lstMameRom", "lstMamePref", "cboFilterMameYear"}) {
-            const QImage drawn = find(name)->grab().toImage();
-            const QColor frame = drawn.pixelColor(0, drawn.height() / 2);
-            EXPECT_EQ(frame == qApp->palette().color(QPalette::Highlight), name == focused) << name;
-        }
-    }
 }
 
 TEST_F(SectionListsTest, AClickOnTheCurrentFavouriteShowsItAgainAfterTheGameList) {

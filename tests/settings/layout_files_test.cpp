@@ -82,7 +82,7 @@ TEST(StartupLayout, ALayoutIsReadLineByLineUntilItsEndOrAFaultyLine) {
 
     EXPECT_EQ(
         read({"[Other]", "MAIN,0,0", "-", "[L]", "MAIN,400,500", "CALLUS,-120,3950,2400,4620",
-              "NEORAGE,1,2,3,4", "M72,70000,40000,6345,4620", "-", "[Next]", "MAIN,9,9", "-"}),
+              "NEORAGE,1,2,3,4", "M72, 70000 ,40000,6345,4620  ", "-", "[Next]", "MAIN,9,9", "-"}),
         std::pair(LayoutStop::Complete, Lines{"MAIN 400 500", "CALLUS -120 3950 2400 4620",
                                               "M72 70000 40000 6345 4620"}));
     EXPECT_EQ(read({"[L]", "MAIN,400,500", "MAME,400,3950,6345,4620"}),

@@ -61,7 +61,6 @@ TEST(About, TheLauncherShowsItModallyAndItsLogoLeadsToTheDedicationAsDesigned) {
             QWidget* dedication = QApplication::activeModalWidget();
             ASSERT_NE(dedication, nullptr);
             seen.push_back(dedication->objectName().toStdString());
-            seen.push_back(dedication->parentWidget()->objectName().toStdString());
             EXPECT_EQ(test::ControlDifferences(dedication, "frmDedicated.txt"),
                       std::vector<std::string>{});
             Find<QPushButton>(dedication, "cmdBarTorvo")->click();
@@ -71,12 +70,12 @@ TEST(About, TheLauncherShowsItModallyAndItsLogoLeadsToTheDedicationAsDesigned) {
         Find<QPushButton>(about, "cmdOk")->click();
     });
     test::Click(Find(&launcher, "lblAbout"));
-    EXPECT_EQ(seen, (std::vector<std::string>{"frmAbout", "frmDedicated", "frmAbout", "frmAbout"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"frmAbout", "frmDedicated", "frmAbout"}));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 // Each style of box shows the title given, else the program's, and its text as plain text, never
-// as markup, and answers by the button pressed.
+// as markup, over the window that asked, and answers by the button pressed.
 TEST(QtDialogs, EachStyleShowsTheTitleAndAnswersByTheButtonPressed) {
     QtDialogs dialogs(texts::Title());
     QWidget asking;

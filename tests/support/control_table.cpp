@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMetaEnum>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyleOption>
 #include <optional>
 
@@ -19,9 +21,10 @@ namespace arvok::test {
 
 namespace {
 
-// The fields of a row, in order; "-" stands for a field the table does not give.
-const QStringList kFields{"name",  "kind",    "place", "caption", "tooltip",
-                          "shown", "enabled", "back",  "fore"};
+// The fields of a row, in order; "-" stands for a field the table does not give, as do the last
+// two, a window's parent and flags, left off.
+const QStringList kFields{"name",    "kind", "place", "caption", "tooltip", "shown",
+                          "enabled", "back", "fore",  "parent",  "flags"};
 
 // The Qt class each kind of control of the tables is made of.
 const QMap<QString, const char*> kKinds{
@@ -50,43 +53,6 @@ QString Caption(const QWidget* w) {
     else if (auto* combo = qobject_cast<const QComboBox*>(w))
         text = combo->currentText();
     return '"' + text + '"';
-}
-
-// Where the control's style draws its caption, in the control's own coordinates: beside a check
-// box's indicator, in a combo box's edit field, a frame's title, a list's first entry that is not
-// selected (else its empty viewport), inside a text box's frame.
-QRect CaptionArea(QWidget* w) {
-    QStyle* style = w->style();
-    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
-        QStyleOptionButton option;
-        option.initFrom(w);
-        option.text = qobject_cast<QAbstractButton*>(w)->text();
-        return style->subElementRect(qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents
-                                                                 : QStyle::SE_RadioButtonContents,
-                                     &option, w);
-    }
-    if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        return style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
-                                     combo);
-    }
-    if (auto* frame = qobject_cast<QGroupBox*>(w)) {
-        QStyleOptionGroupBox option;
-        option.initFrom(frame);
-        option.text = frame->title();
-        return style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-    }
-    if (auto* list = qobject_cast<QAbstractItemView*>(w)) {
-        const QRect viewport = list->viewport()->geometry();
-        for (int row = 0; row < list->model()->rowCount(); ++row) {
-            const QModelIndex index = list->model()->index(row, 0);
-            if (!list->selectionModel()->isSelected(index))
-                return list->visualRect(index).translated(viewport.topLeft()) & viewport;
-        }
-        return viewport;
-    }
-    return qobject_cast<QLineEdit*>(w) ? w->rect().adjusted(3, 3, -3, -3) : w->rect();
 }
 
 // How often each colour stands in "image", and the one most pixels have.
@@ -196,6 +162,40 @@ QStringList TableRows(QWidget* page) {
 
 } // namespace
 
+QRect CaptionArea(QWidget* w) {
+    QStyle* style = w->style();
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(w);
+        option.text = qobject_cast<QAbstractButton*>(w)->text();
+        return style->subElementRect(qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents
+                                                                 : QStyle::SE_RadioButtonContents,
+                                     &option, w);
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        return style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                     combo);
+    }
+    if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        return style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    }
+    if (auto* list = qobject_cast<QAbstractItemView*>(w)) {
+        const QRect viewport = list->viewport()->geometry();
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            if (!list->selectionModel()->isSelected(index))
+                return list->visualRect(index).translated(viewport.topLeft()) & viewport;
+        }
+        return viewport;
+    }
+    return qobject_cast<QLineEdit*>(w) ? w->rect().adjusted(3, 3, -3, -3) : w->rect();
+}
+
 ::testing::AssertionResult DrawnIn(QWidget* control, std::uint32_t back, std::uint32_t fore) {
     const Painted look = PaintedLook(control);
     if (look.back == VbColor(back) && look.fore && Near(*look.fore, VbColor(fore)))
@@ -214,14 +214,14 @@ std::vector<std::string> ControlDifferences(QWidget* window, const std::string& 
         if (line.trimmed().isEmpty() || line.trimmed().startsWith('#'))
             continue;
         const QStringList cells = line.split('|');
-        if (cells.size() != kFields.size()) {
-            differences.push_back(file + ": not a row of nine fields: " + line.toStdString());
+        if (cells.size() != 9 && cells.size() != kFields.size()) {
+            differences.push_back(file + ": not a row of 9 or 11 fields: " + line.toStdString());
             continue;
         }
         ++rows;
         QMap<QString, QString> row;
-        for (int i = 0; i < cells.size(); ++i)
-            row[kFields[i]] = cells[i].trimmed();
+        for (int i = 0; i < kFields.size(); ++i)
+            row[kFields[i]] = cells.value(i, "-").trimmed();
         if (row["kind"] == "item" || row["kind"] == "row") {
             listed[row["name"]].push_back(row["caption"]);
             continue;
@@ -256,13 +256,18 @@ std::vector<std::string> ControlDifferences(QWidget* window, const std::string& 
             const QString part = given.value(i, "-").trimmed();
             placed = placed && (part == "-" || TwipsToPx(part.toInt()) == TwipsToPx(place[i]));
         }
-        if (!placed)
+        // A window "centred" on the screen stands within its frame's width of the middle.
+        const QPoint off = w->frameGeometry().center() - w->screen()->availableGeometry().center();
+        if (row["place"] == "centred" ? off.manhattanLength() > 8 : !placed)
             differ("place",
                    QString("%1,%2,%3,%4").arg(t.Left).arg(t.Top).arg(t.Width).arg(t.Height));
         check("caption", Caption(w));
         check("tooltip", '"' + w->toolTip() + '"');
         check("shown", w->isHidden() ? "no" : "yes");
         check("enabled", w->isEnabled() ? "yes" : "no");
+        check("parent", w->parentWidget() ? w->parentWidget()->objectName() : "none");
+        check("flags", QString(QMetaEnum::fromType<Qt::WindowFlags>().valueToKeys(w->windowFlags()))
+                           .replace('|', ' '));
         // Colours are written "&HBBGGRR"; a back colour may be "transparent".
         const Painted look = PaintedLook(w);
         auto colour = [&](const char* f) { return VbColor(row[f].mid(2).toUInt(nullptr, 16)); };

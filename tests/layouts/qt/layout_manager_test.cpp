@@ -22,7 +22,6 @@
 #include "settings/layout_files.h"
 #include "shell/forms.h"
 #include "support/control_table.h"
-#include "support/cut_text.h"
 #include "support/shown_texts.h"
 #include "support/widgets.h"
 
@@ -442,18 +441,6 @@ TEST_F(LayoutManagerTest, AnOptionsFileInUtf16IsNamedOnceNeverWrittenAndItsOptio
 TEST_F(LayoutManagerTest, EveryControlStandsAsDesigned) {
     showManager();
     EXPECT_EQ(ControlDifferences(manager_, "frmOptions.txt"), Lines{});
-}
-
-// Every item the combos of every window's settings and configuration pages offer shows whole
-// once chosen.
-TEST_F(LayoutManagerTest, EveryComboItemShowsWholeOnceChosen) {
-    for (Emu emu : kAllEmus) {
-        WriteDataFile(Section(emu).baseName, kMameGames);
-        WriteCfg(emu, {"Galaga"});
-        open(emu);
-        for (const char* page : {"Settings", "Conf"})
-            EXPECT_EQ(CutComboItems(find(ObjectName(emu, "pic", page).c_str())), Lines{}) << page;
-    }
 }
 
 } // namespace

@@ -38,7 +38,8 @@ public:
 private:
     void noDataFile();
     void tellUnreadable(const std::string& path);
-    void tellNotSaved(const std::string& path);
+    // "why": the system's reason ("Permission denied").
+    void tellNotSaved(const std::string& path, const std::string& why);
 
     std::set<std::string> unreadable_; // told of, not read since
     std::set<std::string> unsaved_;    // their last save failed; told of

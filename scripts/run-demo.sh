@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the program, lays out a demo installation in demo/ and starts the program there.
-# demo/ is made anew on every run, except its Cfg folder and the layout files, so settings and
-# layouts made in the demo survive.
+# Builds the program alone (no test program, no benchmark), lays out a demo installation in demo/
+# and starts the program there. demo/ is made anew on every run, except its Cfg folder and the
+# layout files, so settings and layouts made in the demo survive.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
@@ -27,7 +27,7 @@ if ! flock -n 9; then
 fi
 
 bash scripts/deps.sh
-bash scripts/build.sh
+bash scripts/build.sh arvok
 
 refuse_a_running_demo
 mkdir -p "$demo"

@@ -3,9 +3,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyleOptionFrame>
+#include <QToolTip>
 
 #include "catalogue/rom_scan.h"
 #include "platform/dialogs.h"
@@ -39,14 +42,55 @@ QLabel* HiddenValue(QWidget* in, const std::string& name) {
     label->hide();
     return label;
 }
+// Whether the whole text of "edit" shows between its margins.
+bool ShowsWhole(const QLineEdit* edit) {
+    QStyleOptionFrame frame;
+    frame.initFrom(edit);
+    frame.rect = edit->rect();
+    frame.lineWidth = edit->hasFrame()
+                          ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit)
+                          : 0;
+    // The text box keeps a margin of two pixels on either side of its text.
+    const QRect text = edit->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &frame, edit)
+                           .marginsRemoved(edit->textMargins())
+                           .adjusted(2, 0, -2, 0);
+    return edit->fontMetrics().horizontalAdvance(edit->text()) < text.width();
+}
+
+// A path that does not fit its field shows whole in a tooltip while the pointer rests on the
+// field; one that fits shows none.
+class WholePathTip : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        auto* edit = static_cast<QLineEdit*>(watched);
+        if (ShowsWhole(edit))
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), edit->text(), edit);
+        return true;
+    }
+};
+
+QLineEdit* TextBox(QWidget* in, const std::string& name, const std::string& text, int l, int t,
+                   int w, int h) {
+    return Placed(new QLineEdit(FromAnsi(text), in), name.c_str(), l, t, w, h);
+}
 QLineEdit* PathEdit(QWidget* in, const std::string& name, const std::string& text, int l, int t,
                     int w, int h) {
-    return Placed(new QLineEdit(FromAnsi(text), in), name.c_str(), l, t, w, h);
+    QLineEdit* edit = TextBox(in, name, text, l, t, w, h);
+    edit->installEventFilter(new WholePathTip(edit));
+    return edit;
 }
 // A read-only text box that names the folder beside it.
 QLineEdit* NameTag(QWidget* in, const std::string& name, const char* text, int l, int t, int w,
                    int h) {
-    QLineEdit* tag = PathEdit(in, name, text, l, t, w, h);
+    QLineEdit* tag = TextBox(in, name, text, l, t, w, h);
     tag->setReadOnly(true);
     return tag;
 }

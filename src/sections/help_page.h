@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "catalogue/history.h"
 #include "core/section.h"
@@ -12,6 +13,13 @@
 class QListWidget;
 
 namespace arvok {
+
+// A row of a key table: a label for each text, side by side from "left", each "widths" twips
+// wide; an empty text leaves its cell empty. A text too wide for its cell breaks at a word onto
+// further lines, and the whole row grows to the tallest cell. Returns the row's height in twips,
+// "height" or more.
+int KeyRow(QWidget* page, const std::vector<const char*>& texts, int left,
+           const std::vector<int>& widths, int top, int height);
 
 class HelpPage : public QWidget {
 public:

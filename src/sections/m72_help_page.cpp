@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "sections/help_page.h"
 #include "sections/section_design.h"
 #include "sections/section_widgets.h"
 
@@ -21,16 +22,6 @@ void Heading(QWidget* page, const char* text, int left, int top, int width) {
     label->setFont(bold);
 }
 
-// A row of cells from "left", each "width" twips wide; an empty text leaves its cell empty.
-void Row(QWidget* page, const std::vector<const char*>& texts, int left,
-         const std::vector<int>& widths, int top) {
-    for (size_t i = 0; i < texts.size(); ++i) {
-        if (*texts[i])
-            MakeLabel(page, "", QString::fromLatin1(texts[i]), left, top, widths[i], kRow);
-        left += widths[i];
-    }
-}
-
 } // namespace
 
 void BuildM72HelpPage(QWidget* page) {
@@ -40,16 +31,15 @@ void BuildM72HelpPage(QWidget* page) {
     Heading(page, "Controls", kLeft, top, kFirst);
     Heading(page, "Keyboard", kKeyboard, top, kSecond);
     Heading(page, "Gamepad", kGamepad, top, kThird);
+    top += kRow;
     static const std::array<std::array<const char*, 3>, 4> kButtons{
         {{"BUTTON 1", "LCTRL / TAB", "Button 1"},
          {"BUTTON 2", "ALT / Q", "Button 2"},
          {"BUTTON 3", "SPACE / W", "Button 3"},
          {"BUTTON 4", "RCTRL / E", "Button 4"}}};
-    for (const auto& button : kButtons) {
-        top += kRow;
-        Row(page, {button[0], button[1], button[2]}, kLeft, {kFirst, kSecond, kThird}, top);
-    }
-    top += kRow;
+    for (const auto& button : kButtons)
+        top += KeyRow(page, {button[0], button[1], button[2]}, kLeft, {kFirst, kSecond, kThird},
+                      top, kRow);
     Heading(page, "Other keys:", kLeft, top, kFirst + kSecond);
     // The keys of coins and starts have no gamepad button.
     static const std::vector<std::pair<HelpKey, bool>> kOthers{
@@ -68,11 +58,10 @@ void BuildM72HelpPage(QWidget* page) {
         {{"F11", " Start/Stop play record"}, false},
     };
     constexpr int kKey = 720;
-    for (const auto& [key, noPad] : kOthers) {
-        top += kRow;
-        Row(page, {key.key, key.action, noPad ? "n/a" : ""}, kLeft,
-            {kKey, kFirst + kSecond - kKey, kThird}, top);
-    }
+    top += kRow;
+    for (const auto& [key, noPad] : kOthers)
+        top += KeyRow(page, {key.key, key.action, noPad ? "n/a" : ""}, kLeft,
+                      {kKey, kFirst + kSecond - kKey, kThird}, top, kRow);
 }
 
 } // namespace arvok

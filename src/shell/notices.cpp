@@ -34,7 +34,7 @@ bool Notices::saved(const settings_io::SettingsSave& save, Report report) {
         break;
     case SaveStop::WriteFailed:
         if (unsaved_.insert(save.path).second || report == Report::EachTime)
-            tellNotSaved(save.path);
+            tellNotSaved(save.path, save.why);
         break;
     case SaveStop::NoGame:
         break;
@@ -44,7 +44,7 @@ bool Notices::saved(const settings_io::SettingsSave& save, Report report) {
 
 bool Notices::written(const std::string& path, const SaveResult& result) {
     if (!result.saved)
-        tellNotSaved(path);
+        tellNotSaved(path, result.why);
     return result.saved;
 }
 
@@ -121,8 +121,9 @@ void Notices::tellUnreadable(const std::string& path) {
                       MsgStyle::Warning);
 }
 
-void Notices::tellNotSaved(const std::string& path) {
-    dialogs().message("The settings could not be saved in\r" + PathText(path), MsgStyle::Warning);
+void Notices::tellNotSaved(const std::string& path, const std::string& why) {
+    dialogs().message("The settings could not be saved in\r" + PathText(path) + "\r" + why + ".",
+                      MsgStyle::Warning);
 }
 
 } // namespace arvok

@@ -49,7 +49,8 @@ public:
 private:
     void noDataFile();
     void tellUnreadable(const std::string& path);
-    void tellNotSaved(const std::string& path);
+    // "why": the system's reason ("Permission denied").
+    void tellNotSaved(const std::string& path, const std::string& why);
     Dialogs& dialogs() { return dialogs_; }
 
     Dialogs& dialogs_;

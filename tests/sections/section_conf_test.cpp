@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QToolTip>
 
 #include "platform/path.h"
 #include "section_fixture.h"
@@ -13,8 +15,17 @@ namespace {
 
 using SectionConfTest = MameCfgTest;
 
-// Every option of the page comes from the settings file and goes back into it as it was; the
-// tags beside the two ROM paths cannot be typed into.
+// The tooltip shown while the pointer rests on "widget".
+std::string TipOnHover(QWidget* widget) {
+    QToolTip::hideText();
+    QHelpEvent hover(QEvent::ToolTip, {5, 5}, widget->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(widget, &hover);
+    return QToolTip::text().toStdString();
+}
+
+// Every option of the page comes from the settings file and goes back into it as it was; a path
+// too long for its field shows whole on hover. The tags beside the two ROM paths cannot be typed
+// into.
 TEST_F(SectionConfTest, EveryOptionIsReadFromTheSettingsFileAndSavedBackAsItWas) {
     const std::string cfg = dir_ / "Cfg/Mame.cfg";
     open()->SaveCfg();
@@ -47,6 +58,7 @@ TEST_F(SectionConfTest, EveryOptionIsReadFromTheSettingsFileAndSavedBackAsItWas)
             const QImage shown = edit->grab().toImage();
             edit->home(false);
             EXPECT_EQ(edit->grab().toImage(), shown) << o.key;
+            EXPECT_EQ(TipOnHover(edit), o.key == std::string("SnapPath") ? o.shown : "") << o.key;
         }
         window_->SaveCfg();
         EXPECT_EQ(ReadBytes(cfg), bytes);

@@ -184,7 +184,8 @@ TEST_F(SectionLaunchTest, AnEndingSignalEndsTheEmulatorSavesEveryWindowAndAsksNo
     chmod(cfg.c_str(), 0444);
     dialogs_->whenAsked = [] { _exit(2); };
     ExpectEnds([] { raise(SIGTERM); }, dir_ / "errors.txt");
-    EXPECT_EQ(ReadBytes(dir_ / "errors.txt"), "The settings could not be saved in\n" + cfg + "\n");
+    EXPECT_EQ(ReadBytes(dir_ / "errors.txt"),
+              "The settings could not be saved in\n" + cfg + "\nPermission denied.\n");
     // Nor may its words end or hold it, on a standard error nobody reads any more or one full.
     for (const auto& [full, favourite] : {std::pair{false, "Donkey Kong"}, {true, "Metal Slug"}}) {
         open(Emu::Raine);

@@ -223,7 +223,8 @@ TEST_F(EmulatorCfgTest, AFailedSaveKeepsTheOldFileAndSaysSoOnceUntilASaveSucceed
     EXPECT_FALSE(SaveEmulatorCfg(Emu::Callus, cfg));
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(test::Entries(dir / "Cfg"), Names{"Callus.cfg"});
-    ASSERT_EQ(test::AskedTexts(*shown), Names{"The settings could not be saved in\r" + path});
+    ASSERT_EQ(test::AskedTexts(*shown),
+              Names{"The settings could not be saved in\r" + path + "\rFile too large."});
     EXPECT_EQ(shown->asked[0].style, MsgStyle::Warning);
     chmod(path.c_str(), 0644);
     EXPECT_TRUE(SaveEmulatorCfg(Emu::Callus, cfg));

@@ -40,7 +40,8 @@ public:
         if (!display.empty()) {
             setenv("DISPLAY", display.c_str(), 1);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
-            dup2(open((dir + "/errors").c_str(), O_WRONLY | O_CREAT, 0644), STDERR_FILENO);
+            dup2(open((dir + "/errors").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644),
+                 STDERR_FILENO);
         }
         if (chdir(dir.c_str()) == 0)
             execl(ARVOK_PROGRAM, "arvok", nullptr);
@@ -71,6 +72,7 @@ public:
     }
 
     int status() const { return status_; }
+    pid_t pid() const { return pid_; }
 
 private:
     pid_t pid_;
@@ -110,7 +112,8 @@ TEST(Program, RunsOncePerInstallationEndsOnSigtermSavedAndStartsReadOnly) {
     EXPECT_EQ(Entries(readOnly.path()), std::vector<std::string>{"Cfg"}) << "not read-only";
 }
 
-TEST(Program, EndsSavedWhenItsDisplayIsLost) {
+// A second start on the display, once its box is answered, exits with 1.
+TEST(Program, EndsSavedWhenItsDisplayIsLostAndASecondStartWith1) {
     // An X server of the test's own, which writes its display's number once it takes clients
     // and ends with the test.
     int number[2];
@@ -128,8 +131,18 @@ TEST(Program, EndsSavedWhenItsDisplayIsLost) {
     close(number[0]);
     TempDir dir;
     fs::copy(Fixture("installation"), dir.path(), fs::copy_options::recursive);
-    Start program(dir.path(), false, ":" + std::to_string(std::atoi(display)));
+    const std::string screen = ":" + std::to_string(std::atoi(display));
+    Start program(dir.path(), false, screen);
     EXPECT_TRUE(program.within(10000, true)) << "SIGTERM is never caught";
+    // Return answers the second start's box, once its title is found.
+    Start second(dir.path(), false, screen);
+    const std::string answer = "export DISPLAY=" + screen + "; timeout 5 xdotool search --all " +
+                               "--sync --pid " + std::to_string(second.pid()) +
+                               " --name '^Arvok v0\\.1b$' windowfocus --sync && xdotool key Return";
+    EXPECT_EQ(std::system(answer.c_str()), 0) << "no box titled Arvok v0.1b";
+    ASSERT_TRUE(second.within(5000, false)) << "the second start does not end once answered";
+    EXPECT_TRUE(WIFEXITED(second.status()) && WEXITSTATUS(second.status()) == 1)
+        << "the refused second start's wait status: " << second.status();
     kill(server, SIGTERM);
     waitpid(server, nullptr, 0);
     ASSERT_TRUE(program.within(5000, false)) << "it outlives its display";
@@ -141,26 +154,36 @@ TEST(Program, EndsSavedWhenItsDisplayIsLost) {
         << said;
 }
 
-// A first start greets the user, "Lays" shows the manager, and "Exit" quits once its question is
-// answered Yes; the lock stays with this process, so that a second run in the folder stops.
-TEST(Program, AnswersThroughItsRealBoxesAndShowsTheManager) {
+// A first start greets the user, MAME's Browse opens the program picker over its window, "Lays"
+// shows the manager, and "Exit" quits once its question is answered Yes; the lock stays with this
+// process, so that a second run in the folder stops.
+TEST(Program, AnswersThroughItsRealBoxesAndShowsThePickerAndTheManager) {
     TempDir dir;
+    fs::copy(Fixture("installation/Data"), dir / "Data");
     std::vector<std::string> seen;
-    // Presses "button" in the box in front once it shows, noting the window it stands over, the
-    // box's first line (and a warning's icon).
+    // Presses "button" in the box or picker in front once it shows, noting the window it stands
+    // over, the box's first line (and a warning's icon) or the picker's name.
     auto answer = [&seen](const QString& button) {
         QTimer::singleShot(0, [&seen, button] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return seen.push_back("no box");
-            QWidget* over = box->parentWidget();
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!modal)
+                return seen.push_back("nothing in front");
+            QWidget* over = modal->parentWidget();
             seen.push_back((over ? over->objectName().toStdString() + ": " : "") +
-                           (box->icon() == QMessageBox::Warning ? "warning: " : "") +
-                           box->text().section('\n', 0, 0).toStdString());
-            for (QAbstractButton* pressed : box->buttons())
+                           (!box ? modal->objectName().toStdString()
+                                 : (box->icon() == QMessageBox::Warning ? "warning: " : "") +
+                                       box->text().section('\n', 0, 0).toStdString()));
+            for (auto* pressed : modal->findChildren<QAbstractButton*>())
                 if (pressed->text() == button)
                     pressed->click();
         });
+    };
+    auto shown = [](const char* name) -> QWidget* {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == name && window->isVisible())
+                return window;
+        return nullptr;
     };
     QObject run;
     QTimer::singleShot(5000, &run, [] { QCoreApplication::exit(1); });
@@ -170,10 +193,16 @@ TEST(Program, AnswersThroughItsRealBoxesAndShowsTheManager) {
         QWidget* launcher = QApplication::activeWindow();
         if (!launcher || launcher->objectName() != "frmMain")
             return QTimer::singleShot(10, &run, use);
+        answer("OK");
+        Click(Find(launcher, "lblMame"));
+        QWidget* mame = shown("frmMame");
+        ASSERT_NE(mame, nullptr);
+        Click(Find(mame, "imgButOpts"));
+        answer("Cancel");
+        Click(Find(mame, "cmdSfoglia"));
         Click(Find(launcher, "lblLays"));
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->objectName() == "frmOptions" && window->isVisible())
-                seen.push_back("manager");
+        if (shown("frmOptions"))
+            seen.push_back("manager");
         for (const char* button : {"&No", "&Yes"}) {
             answer(button);
             Click(Find(launcher, "lblExit"));
@@ -185,7 +214,8 @@ TEST(Program, AnswersThroughItsRealBoxesAndShowsTheManager) {
     EXPECT_EQ(RunProgram(dir.path()), 1);
     EXPECT_EQ(seen, (std::vector<std::string>{
                         "Welcome to Arvok! Probably it's the first time you launch this program!",
-                        "manager", "frmMain: warning: Do you really want to quit ?",
+                        "frmMame: No configuration file found.", "frmMame: frmSelExe", "manager",
+                        "frmMain: warning: Do you really want to quit ?",
                         "frmMain: warning: Do you really want to quit ?",
                         "warning: Arvok is already running in this folder."}));
 }

@@ -11,15 +11,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "catalogue/data_file.h"
 #include "catalogue/filter_items.h"
 #include "catalogue/game_list.h"
 #include "platform/dialogs.h"
@@ -30,7 +34,8 @@
 
 namespace arvok::bench {
 
-inline constexpr int kGames = 40000;
+// The games of the generated MAME data file, as many as a full data file of today holds.
+inline constexpr int kGames = 39372;
 
 class SilentServices : public QtPickers {
 public:
@@ -83,41 +88,176 @@ inline std::string MakeInstallation() {
     return root;
 }
 
-inline std::string GameName(int i) {
+// One game of a generated data file: its record line without the line end.
+struct GeneratedGame {
+    std::string name;
+    std::string set;
+    std::string line;
+};
+
+// A deterministic source of choices for the generated files.
+class Choices {
+public:
+    explicit Choices(uint64_t seed) : state_(seed) {}
+    // A number below "n".
+    size_t below(size_t n) {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 7;
+        state_ ^= state_ << 17;
+        return static_cast<size_t>(state_ % n);
+    }
+    template <typename T> const T& among(const std::vector<T>& items) {
+        return items[below(items.size())];
+    }
+
+private:
+    uint64_t state_;
+};
+
+// The games of a MAME data file shaped as those users have: descriptions of 20 to 90 bytes,
+// many of them sharing long beginnings (a game and its clones), names beginning with lower case,
+// digits and marks among them; about three games in five clones; a Neo-Geo family in sixty;
+// long manufacturer fields, bootlegs among the clones; a line of 181 bytes on average with its
+// CR LF. The games stand in name order with letter case ignored, as in the shipped files, which
+// is not the order of their bytes. Genres, manufacturers and years are taken from the filters'
+// items where the filters offer them.
+inline std::vector<GeneratedGame> GenerateGames(int count) {
+    const FilterItems& items = FilterComboItems(Emu::Mame);
+    const std::vector<std::string> words{
+        "Space",      "Dragon",  "Street",   "Fighter",   "Galaxy",   "Ninja",   "Turbo",
+        "Super",      "Mega",    "Thunder",  "Blaster",   "Warrior",  "Knight",  "Force",
+        "Star",       "Raider",  "Legend",   "of",        "the",      "Hyper",   "Power",
+        "Cross",      "Blade",   "Shadow",   "Strike",    "Attack",   "Crusher", "Pinball",
+        "Golf",       "Soccer",  "Baseball", "Wrestling", "Mahjong",  "Quiz",    "Puzzle",
+        "Bubble",     "Magical", "Twin",     "Double",    "Dynamite", "Cyber",   "Metal",
+        "Iron",       "Sky",     "Sea",      "Jungle",    "Castle",   "Kid",     "Boy",
+        "Girl",       "Pac",     "Dig",      "Mr.",       "Ms.",      "Dr.",     "beatmania",
+        "vs.",        "bootleg", "'88",      "1943:",     "64th.",    "3 Count", "4-D",
+        "Zero",       "Alpha",   "Omega",    "Champion",  "Edition",  "Gold",    "Silver",
+        "Tournament", "World",   "Grand",    "Prix",      "Rally",    "Racer",   "Hang-On",
+        "Burning",    "Fatal",   "Fury",     "King",      "Queen",    "Samurai", "Spirits",
+        "Revenge",    "Return",  "II",       "III",       "2000",     "Deluxe",  "Special",
+        "Typhoon",    "Vulcan",  "Xevious",  "Zaxxon",    "Q*bert",   "Yie",     "Ar"};
+    const std::vector<std::string> regions{
+        "World",        "US",        "Japan",        "Europe",       "Asia",
+        "Korea",        "Taiwan",    "Hispanic",     "Brazil",       "Oceania",
+        "World, rev A", "US, rev B", "Japan, older", "World 910522", "USA 920312",
+        "Japan, set 2", "bootleg",   "hack",         "prototype",    "Euro, 2 players"};
+    const std::vector<std::string> drivers{"cps1.c",     "neogeo.c",   "galaxian.c", "system16.c",
+                                           "taito_f2.c", "konamigx.c", "namcos1.c",  "m72.c"};
+    const std::vector<std::string> chips{"Z80 (3.579545 MHz)",
+                                         "M68000 (10 MHz)",
+                                         "M6809 (1.5 MHz)",
+                                         "M6502 (1.789772 MHz)",
+                                         "YM2151 (3.579545 MHz)",
+                                         "OKI6295 (7.576 kHz)",
+                                         "AY-3-8910 (1.789772 MHz)",
+                                         "Namco WSG",
+                                         "DAC",
+                                         "YM2610 (8 MHz)",
+                                         "SN76496 (4 MHz)",
+                                         "Samples"};
+
+    Choices choose(20260713);
+    std::vector<GeneratedGame> games;
+    games.reserve(static_cast<size_t>(count));
+    std::map<std::string, int> sets;
+    std::set<std::string> titles;
+    // A set name made from the title's letters and digits, unique in the file.
+    auto setName = [&sets](const std::string& title, const std::string& suffix) {
+        std::string set;
+        for (char c : title)
+            if (std::isalnum(static_cast<unsigned char>(c)) && set.size() < 6)
+                set += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        set += suffix;
+        const int seen = sets[set]++;
+        return seen == 0 ? set : set + std::to_string(seen);
+    };
+    while (static_cast<int>(games.size()) < count) {
+        std::string title;
+        for (size_t w = 0, n = 1 + choose.below(4); w < n; ++w)
+            title += (w ? " " : "") + choose.among(words);
+        if (choose.below(4) == 0)
+            title += ": " + choose.among(words) + " " + choose.among(words);
+        if (!titles.insert(title).second)
+            continue;
+        const bool neoGeo = choose.below(60) == 0;
+        const std::string maker =
+            items.manufacturer[1 + choose.below(items.manufacturer.size() - 1)];
+        const std::string genre = items.genre[1 + choose.below(items.genre.size() - 1)];
+        const std::string year = items.year[1 + choose.below(items.year.size() - 1)];
+        const std::string cpu =
+            choose.among(chips) + ";" + (choose.below(3) ? choose.among(chips) : "");
+        const std::string sound = choose.among(chips) + ";" + choose.among(chips) + ";";
+        const std::string driver = neoGeo ? "neogeo.c" : choose.among(drivers);
+        const size_t clones = choose.below(2) == 0 ? 0 : 1 + choose.below(4);
+        std::string parentSet;
+        for (size_t c = 0; c <= clones && static_cast<int>(games.size()) < count; ++c) {
+            const bool clone = c > 0;
+            GeneratedGame game;
+            game.name = title + " (" + choose.among(regions) +
+                        (clone ? ", set " + std::to_string(c + 1) : "") + ")";
+            game.set = setName(title, clone ? std::string(1, static_cast<char>('a' + c % 26)) : "");
+            if (!clone)
+                parentSet = game.set;
+            const std::string parent = neoGeo && !clone ? std::string(kNeoGeoSet)
+                                       : clone          ? parentSet
+                                                        : "-";
+            const std::string madeBy = clone && choose.below(6) == 0
+                                           ? "bootleg (" + choose.among(words) + " Games)"
+                                           : maker;
+            game.line = game.name + ";" + game.set + ";" + (clone ? "C" : "O") + ";" + parent +
+                        ";" + genre + ";" + madeBy + ";" + year + ";Yes;" +
+                        (choose.below(5) ? "Good" : "Imperfect") + ";Yes(" +
+                        std::to_string(1 + choose.below(4)) + ");Yes;No;" + driver + ";" + cpu +
+                        ";;" + sound + ";;";
+            games.push_back(std::move(game));
+        }
+    }
+    std::stable_sort(
+        games.begin(), games.end(),
+        [](const GeneratedGame& a, const GeneratedGame& b) { return ListOrder(a.name, b.name); });
+    return games;
+}
+
+// The games of the benchmarks' MAME data file, kGames of them.
+inline const std::vector<GeneratedGame>& Games() {
+    static const std::vector<GeneratedGame> games = GenerateGames(kGames);
+    return games;
+}
+
+// "i" in five digits at least.
+inline std::string Number(int i) {
     char number[16];
     std::snprintf(number, sizeof number, "%05d", i);
-    return std::string("Game ") + number + " (World, set " + number + ")";
+    return number;
+}
+
+// The name of game "i" of the data file; past its games, a name of a game it lacks.
+inline std::string GameName(int i) {
+    return i < kGames ? Games()[static_cast<size_t>(i)].name
+                      : "Game " + Number(i) + " (World, set " + Number(i) + ")";
 }
 
 inline std::string SetName(int i) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%05d", i);
-    return std::string("set") + number;
+    return i < kGames ? Games()[static_cast<size_t>(i)].set : "set" + Number(i);
 }
 
-// A MAME data file of kGames records in name order with fields of realistic length and a
-// header block giving their number: one game in five a clone, one in seventeen a Neo-Geo game,
-// genres, manufacturers and years spread over the filters' items.
-inline std::string GeneratedMameData() {
-    const FilterItems& items = FilterComboItems(Emu::Mame);
+// A MAME data file of "games" (GenerateGames) and a header block giving their number.
+inline std::string MameData(const std::vector<GeneratedGame>& games) {
     std::string data = "# Generated data file\r\n*MAME\r\n";
     for (int i = 2; i <= 7; ++i)
         data += "*header\r\n";
-    data += "*" + std::to_string(kGames) + "\r\n";
+    data += "*" + std::to_string(games.size()) + "\r\n";
     for (int i = 9; i <= 17; ++i)
         data += "*header\r\n";
-    for (int i = 0; i < kGames; ++i) {
-        bool clone = i % 5 == 1;
-        bool neoGeo = i % 17 == 0;
-        std::string parent = neoGeo ? "neogeo" : clone ? SetName(i) + "p" : "-";
-        data += GameName(i) + ";" + SetName(i) + ";" + (clone ? "C" : "O") + ";" + parent + ";" +
-                items.genre[1 + i % (items.genre.size() - 1)] + ";" +
-                items.manufacturer[1 + i % (items.manufacturer.size() - 1)] + ";" +
-                items.year[1 + i % (items.year.size() - 1)] +
-                ";Yes;Good;Yes(1);Yes;No;driver.c;Z80 (3.072 MHz);M6809 (1.5 MHz);;;"
-                "AY-3-8910 (1.78 MHz);Namco WSG;DAC;;\r\n";
-    }
+    for (const GeneratedGame& game : games)
+        data += game.line + "\r\n";
     return data;
+}
+
+inline std::string GeneratedMameData() {
+    return MameData(Games());
 }
 
 // The floors the figures are compared with, written here from system calls alone and never from
@@ -207,10 +347,14 @@ inline void RegisterRewriteFloor(const std::string& path, const std::string& lab
 }
 
 // What a figure is compared with: the sum of these floors' times, which it is to stay within
-// "ratio" times.
+// "ratio" times. A goal named otherwise than its figure names the figure in "figure".
 struct Goal {
-    double ratio;
-    std::vector<std::string> floors{kReadSplitFloor};
+    Goal() = default;
+    Goal(double times, std::vector<std::string> against = {kReadSplitFloor}, std::string of = {})
+        : ratio(times), floors(std::move(against)), figure(std::move(of)) {}
+    double ratio = 0;
+    std::vector<std::string> floors;
+    std::string figure;
 };
 
 // Collects the mean real time of each run by name; with repetitions
@@ -236,22 +380,23 @@ inline void RunAndReport(int& argc, char** argv, const std::map<std::string, Goa
 
     double worst = 0;
     std::printf("\n%-50s %9s %7s %5s  %s\n", "operation", "ms", "ratio", "goal", "compared with");
-    for (const auto& [name, time] : collector.times) {
-        auto goal = goals.find(name);
-        if (goal == goals.end())
+    for (const auto& [name, goal] : goals) {
+        auto figure = collector.times.find(goal.figure.empty() ? name : goal.figure);
+        if (figure == collector.times.end())
             continue;
+        const double time = figure->second;
         double base = 0;
         std::string with;
-        for (const std::string& floor : goal->second.floors) {
+        for (const std::string& floor : goal.floors) {
             auto measured = collector.times.find(floor);
             base = measured == collector.times.end() || base < 0 ? -1 : base + measured->second;
             with += (with.empty() ? "" : " and ") + floor;
         }
         if (base <= 0)
             continue;
-        worst = std::max(worst, time / base / goal->second.ratio);
-        std::printf("%-50s %9.3f %7.2f %5.1f  %s\n", name.c_str(), time, time / base,
-                    goal->second.ratio, with.c_str());
+        worst = std::max(worst, time / base / goal.ratio);
+        std::printf("%-50s %9.3f %7.2f %5.1f  %s\n", name.c_str(), time, time / base, goal.ratio,
+                    with.c_str());
     }
     for (const auto& [name, time] : collector.times)
         if (goals.count(name) == 0)

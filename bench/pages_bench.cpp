@@ -1,8 +1,9 @@
 // The MAME section window's pages over what a collector's installation holds: a Down key on the
-// snapshot page with a snapshot folder of 35,000 pictures and with none, printed with its ratio
+// snapshot page with a snapshot folder of 34,450 pictures and with none, printed with its ratio
 // to one readdir of that folder, and a filter change with and without, printed with its ratio to
-// the same; a key on the Help page near the start and near the end of a 12 MB
-// history and one after the history changed, printed with its ratio to one read and memchr
+// the same, the change that shows a snapshot also with its ratio to the change without one and a
+// bare decode and paint of the picture; a key on the Help page near the start and near the end of a
+// 12 MB history and one after the history changed, printed with its ratio to one read and memchr
 // split of the history; the Help page of a game whose entry holds a 50 MB line, and the layout
 // manager opened over a 50 MB layout name, each printed with its ratio to one read and split of
 // its file. The floors are measured in the same run.
@@ -11,9 +12,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <cstdlib>
 #include <dirent.h>
 #include <filesystem>
@@ -23,6 +26,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "catalogue/data_file.h"
 #include "layouts/qt/layout_manager.h"
 #include "platform/dialogs.h"
 #include "platform/qt/click_label.h"
@@ -36,8 +40,10 @@ using namespace arvok::bench;
 
 namespace {
 
-// Seven sets in eight have a still: 35,000 pictures.
+// Seven sets in eight have a still: 34,450 pictures.
 constexpr int kSnapshotEvery = 8;
+// The genre item the filter changes choose.
+constexpr int kChosenGenre = 3;
 constexpr size_t kLongLine = 50u << 20;
 const std::string kLongEntryGame = "Long Entry (World)";
 
@@ -76,6 +82,15 @@ std::string LayoutsPath() {
     return Root + "/layouts.dat";
 }
 
+// The snapshot of the first game of the chosen genre, which a filter change on it shows.
+std::string ChosenSnapshot() {
+    const std::string& genre = FilterComboItems(Emu::Mame).genre[kChosenGenre];
+    for (const GeneratedGame& game : Games())
+        if (RecordField(game.line, kGenre) == genre)
+            return SnapDir() + "/" + game.set + ".gif";
+    std::abort();
+}
+
 void Generate() {
     Root = MakeInstallation();
     std::ofstream(Root + "/Data/Mame.dat", std::ios::binary) << GeneratedMameData();
@@ -84,6 +99,7 @@ void Generate() {
     for (int i = 0; i < kGames; ++i)
         if (i % kSnapshotEvery != 0)
             std::ofstream(SnapDir() + "/" + SetName(i) + ".gif", std::ios::binary) << picture;
+    std::ofstream(ChosenSnapshot(), std::ios::binary) << picture;
     fs::create_directories(Root + "/emu");
     std::ofstream(HistoryPath(), std::ios::binary) << History();
     fs::create_directories(Root + "/long");
@@ -140,10 +156,14 @@ void SnapshotFilterChange(benchmark::State& state, const std::string& snapDir) {
     SectionWindow* window = OpenMame(snapDir);
     emit window->findChild<ClickLabel*>("imgButSnap")->clicked();
     auto* genre = window->findChild<QComboBox*>("cboFilterMameGenre");
+    QApplication::processEvents();
     for (auto _ : state) {
-        ChooseGenre(genre, 3);
+        ChooseGenre(genre, kChosenGenre);
+        // What the change asked to be drawn is drawn.
+        QApplication::processEvents();
         state.PauseTiming();
         ChooseGenre(genre, 0);
+        QApplication::processEvents();
         state.ResumeTiming();
     }
     delete window;
@@ -210,6 +230,18 @@ void OpenLayoutManager(benchmark::State& state) {
     }
 }
 
+// The floor of showing a snapshot: the picture decoded by the image reader and painted by a
+// bare label.
+void DecodeAndPaint(benchmark::State& state) {
+    QLabel label;
+    label.resize(320, 240);
+    for (auto _ : state) {
+        QImageReader reader(QString::fromStdString(ChosenSnapshot()));
+        label.setPixmap(QPixmap::fromImage(reader.read()));
+        benchmark::DoNotOptimize(label.grab().cacheKey());
+    }
+}
+
 // One pass over the names of "dir" by readdir.
 void RegisterListingFloor(const std::string& dir, const std::string& label) {
     benchmark::RegisterBenchmark(FloorOf(kListingFloor, label).c_str(),
@@ -239,9 +271,11 @@ int main(int argc, char** argv) {
     RegisterFloors(HistoryPath(), "history");
     RegisterFloors(LongHistoryPath(), "50 MB line");
     RegisterFloors(LayoutsPath(), "50 MB layout name");
-    const std::string downWith = "Down key on the snapshot page, 35,000 snapshots";
+    const std::string decode = "decode and paint one snapshot (floor)";
+    benchmark::RegisterBenchmark(decode.c_str(), DecodeAndPaint)->Unit(benchmark::kMillisecond);
+    const std::string downWith = "Down key on the snapshot page, 34,450 snapshots";
     const std::string downWithout = "Down key on the snapshot page, no snapshot folder";
-    const std::string filterWith = "filter change, 35,000 snapshots";
+    const std::string filterWith = "filter change, 34,450 snapshots";
     const std::string filterWithout = "filter change, no snapshot folder";
     const std::string helpStart = "key on the Help page, start of the history";
     const std::string helpEnd = "key on the Help page, end of the history";
@@ -256,6 +290,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(filterWithout.c_str(), SnapshotFilterChange, std::string())
         ->Unit(benchmark::kMillisecond);
+    const std::string filterShown = filterWith + ", against none";
     benchmark::RegisterBenchmark(helpStart.c_str(), HelpKeys, 100, false)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(helpEnd.c_str(), HelpKeys, kGames - 100, false)
@@ -272,6 +307,7 @@ int main(int argc, char** argv) {
                   {downWithout, {0.1, {listing}}},
                   {filterWith, {1, {listing}}},
                   {filterWithout, {1, {listing}}},
+                  {filterShown, {1.5, {filterWithout, decode}, filterWith}},
                   {helpStart, {0.5, {history}}},
                   {helpEnd, {0.5, {history}}},
                   {helpChanged, {2, {history}}},

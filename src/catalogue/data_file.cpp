@@ -1,5 +1,9 @@
 #include "catalogue/data_file.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/path.h"
 
 namespace arvok {
@@ -75,22 +79,73 @@ std::optional<GameRecord> DataFiles::findGame(Emu emu, std::string_view value, i
     return find(dataFilePath(emu), number, value);
 }
 
+namespace {
+
+// The first byte from "at" on that is one of "a", "b", "c" and NUL, or "end". Thirty-two bytes are
+// looked at together, so that a line is passed over once whatever bytes are searched for in it.
+const char* FindAny(const char* at, const char* end, char a, char b, char c) {
+#if defined(__SSE2__)
+    const __m128i x = _mm_set1_epi8(a);
+    const __m128i y = _mm_set1_epi8(b);
+    const __m128i z = _mm_set1_epi8(c);
+    const __m128i nul = _mm_setzero_si128();
+    const auto marks = [&](const char* from) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        return static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, x), _mm_cmpeq_epi8(v, y)),
+                         _mm_or_si128(_mm_cmpeq_epi8(v, z), _mm_cmpeq_epi8(v, nul)))));
+    };
+    for (; end - at >= 32; at += 32) {
+        const unsigned found = marks(at) | marks(at + 16) << 16;
+        if (found != 0)
+            return at + __builtin_ctz(found);
+    }
+#endif
+    for (; at < end; ++at)
+        if (*at == a || *at == b || *at == c || *at == '\0')
+            return at;
+    return end;
+}
+
+} // namespace
+
 RecordLines::RecordLines(const std::string& path) {
-    ok_ = ReadTextFile(path, bytes_);
+    // The file is text (IsText) when it has no NUL byte, which the search for the lines' ends
+    // finds as well: the bytes are passed over once.
+    if (!ReadFileBytes(path, bytes_) || !IsText(bytes_.view(), bytes_.size())) {
+        bytes_ = FileBytes();
+        return;
+    }
     const std::string_view bytes = bytes_.view();
-    ForEachLine(bytes, [&](std::string_view line) {
-        const size_t end = NameEnd(line);
-        if (end == std::string_view::npos)
-            return false;
-        const std::string_view name = line.substr(0, end);
+    const char* const end = bytes.data() + bytes.size();
+    // Lines as LineSplitter cuts them, each searched once: up to its first ";" together with its
+    // end, then on to its end.
+    for (const char* at = bytes.data() + TextStart(bytes); at < end;) {
+        // A comment or a line of the header block.
+        const bool comment = *at == '#' || *at == '*';
+        const char* semi = comment ? at : FindAny(at, end, ';', '\n', '\r');
+        const bool record = !comment && semi < end && *semi == ';';
+        const char* eol = record || comment ? FindAny(semi, end, '\n', '\r', '\n') : semi;
+        if (eol < end && *eol == '\0') {
+            lines_.clear();
+            names_.clear();
+            sorted_ = true;
+            bytes_ = FileBytes();
+            return;
+        }
+        const std::string_view line(at, static_cast<size_t>(eol - at));
+        at = eol == end ? end : eol + (eol + 1 < end && eol[0] == '\r' && eol[1] == '\n' ? 2 : 1);
+        if (!record)
+            continue;
+        const std::string_view name(line.data(), static_cast<size_t>(semi - line.data()));
         // While the line is at hand, rather than in a pass of its own over all the names.
         sorted_ = sorted_ && (names_.empty() || !ListOrder(name, names_.back()));
         if (names_.size() == kRecordsToEstimate)
-            reserve(static_cast<size_t>(line.data() + line.size() - bytes.data()), bytes.size());
+            reserve(static_cast<size_t>(eol - bytes.data()), bytes.size());
         lines_.push_back(line);
         names_.push_back(name);
-        return false;
-    });
+    }
+    ok_ = true;
 }
 
 void RecordLines::reserve(size_t read, size_t size) {

@@ -1,8 +1,8 @@
 #include "catalogue/rom_scan.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -16,82 +16,141 @@ namespace arvok {
 
 namespace {
 
-// The zip names present in the folders, folded to lower case. A full collection is tens of
-// thousands of names and as many look-ups, so the names stand in one array found through an
-// open-addressing table of their hashes, not in one allocated node each.
+// FoldCase by table: every name of a folder and every zip asked for is folded.
+const std::array<unsigned char, 256> kFolded = [] {
+    std::array<unsigned char, 256> folded{};
+    for (size_t c = 0; c < folded.size(); ++c)
+        folded[c] = static_cast<unsigned char>(FoldCase(static_cast<char>(c)));
+    return folded;
+}();
+
+// The zip files present in the folders, by their names without ".zip", folded to lower case. A
+// full collection is tens of thousands of names and as many look-ups, so the names stand one
+// after the other in one string, each after a byte holding its length, found through an
+// open-addressing table of their hashes, not in one allocated node each. The table is larger
+// than the processor's nearest caches: a look-up first asks for its slot to be fetched
+// (prefetch) and is made once the slot has had the time to arrive.
 class ZipIndex {
 public:
     explicit ZipIndex(const std::vector<std::string>& folders) {
-        for (const std::string& folder : folders) {
-            if (folder.empty())
-                continue;
-            std::vector<std::string> listed = ListPresentFiles(folder);
-            names_.reserve(names_.size() + listed.size());
-            for (std::string& name : listed) {
-                Fold(name);
-                names_.push_back(std::move(name));
-            }
-        }
+        // The names are folded and kept as the folders are read, then entered in the table.
+        std::vector<std::pair<uint32_t, uint32_t>> kept; // hash, place in stems_
+        for (const std::string& folder : folders)
+            if (!folder.empty())
+                ForEachPresentFile(folder, [&](std::string_view name) {
+                    if (!IsZip(name))
+                        return;
+                    const std::string_view stem = name.substr(0, name.size() - kZip.size());
+                    kept.emplace_back(Hash(stem), static_cast<uint32_t>(stems_.size()));
+                    stems_ += static_cast<char>(stem.size());
+                    for (char c : stem)
+                        stems_ += static_cast<char>(kFolded[static_cast<unsigned char>(c)]);
+                });
         size_t size = 64;
-        while (size < 2 * names_.size())
+        while (size < 2 * kept.size())
             size *= 2;
         slots_.assign(size, Slot{});
-        for (size_t i = 0; i < names_.size(); ++i) {
-            size_t hash = Hash(names_[i]);
-            Slot& slot = find(names_[i], hash);
-            if (slot.index == 0)
-                slot = {static_cast<uint32_t>(hash), static_cast<uint32_t>(i + 1)};
+        for (size_t i = 0; i < kept.size(); ++i) {
+            if (i + kAhead < kept.size())
+                prefetch(kept[i + kAhead].first);
+            const auto [hash, start] = kept[i];
+            Slot& slot = find(stem(start), hash);
+            if (slot.start == kEmpty)
+                slot = {hash, start};
         }
     }
-    bool has(std::string_view zip) {
-        key_.assign(zip);
-        key_ += ".zip";
-        Fold(key_);
-        return find(key_, Hash(key_)).index != 0;
+    // How many look-ups ahead a slot is fetched.
+    static constexpr size_t kAhead = 16;
+    // The hash of a zip name without ".zip", letter case ignored.
+    static uint32_t Hash(std::string_view name) {
+        // FNV-1a: set names are short, and a hash of few steps a byte costs less than a look-up.
+        uint64_t hash = 0xcbf29ce484222325ull;
+        for (char c : name)
+            hash = (hash ^ kFolded[static_cast<unsigned char>(c)]) * 0x100000001b3ull;
+        return static_cast<uint32_t>(hash ^ (hash >> 32));
     }
+    // Has the slot of a name of this hash fetched, for a look-up soon after.
+    void prefetch(uint32_t hash) const { __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]); }
+    bool has(std::string_view zip, uint32_t hash) { return find(zip, hash).start != kEmpty; }
 
 private:
-    struct Slot {
-        uint32_t hash = 0;  // the low bits of the name's hash
-        uint32_t index = 0; // 1 + the name's position in names_; 0 for an empty slot
-    };
-    // FoldCase by table: every name of a folder and every zip asked for is folded.
-    static void Fold(std::string& name) {
-        static const std::array<char, 256> table = [] {
-            std::array<char, 256> folded{};
-            for (size_t c = 0; c < folded.size(); ++c)
-                folded[c] = FoldCase(static_cast<char>(c));
-            return folded;
-        }();
-        for (char& c : name)
-            c = table[static_cast<unsigned char>(c)];
+    static constexpr std::string_view kZip = ".zip";
+    // Whether "name" ends in ".zip", letter case ignored. A file name holds at most 255 bytes,
+    // so that what stands before fits a length byte.
+    static bool IsZip(std::string_view name) {
+        if (name.size() < kZip.size())
+            return false;
+        for (size_t i = 0; i < kZip.size(); ++i)
+            if (kFolded[static_cast<unsigned char>(name[name.size() - kZip.size() + i])] !=
+                static_cast<unsigned char>(kZip[i]))
+                return false;
+        return true;
     }
-    static size_t Hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
+    static constexpr uint32_t kEmpty = UINT32_MAX;
+    struct Slot {
+        uint32_t hash = 0;
+        uint32_t start = kEmpty; // where the name's length byte stands in stems_
+    };
+    // The folded name kept at "start".
+    std::string_view stem(uint32_t start) const {
+        return std::string_view(stems_).substr(start + 1,
+                                               static_cast<unsigned char>(stems_[start]));
+    }
+    // Whether the folded name at "start" is "name" with letter case ignored.
+    bool holds(uint32_t start, std::string_view name) const {
+        if (static_cast<unsigned char>(stems_[start]) != name.size())
+            return false;
+        const char* stem = stems_.data() + start + 1;
+        for (size_t i = 0; i < name.size(); ++i)
+            if (static_cast<unsigned char>(stem[i]) != kFolded[static_cast<unsigned char>(name[i])])
+                return false;
+        return true;
+    }
     // The slot holding "name", or the empty slot where it would go.
-    Slot& find(std::string_view name, size_t hash) {
-        size_t mask = slots_.size() - 1;
+    Slot& find(std::string_view name, uint32_t hash) {
+        const size_t mask = slots_.size() - 1;
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = slots_[i];
-            if (slot.index == 0 ||
-                (slot.hash == static_cast<uint32_t>(hash) && names_[slot.index - 1] == name))
+            if (slot.start == kEmpty || (slot.hash == hash && holds(slot.start, name)))
                 return slot;
         }
     }
 
-    std::vector<std::string> names_;
+    std::string stems_;       // each name's length in a byte, then the name
     std::vector<Slot> slots_; // a power of two in size, at most half full
-    std::string key_;         // reused for every lookup
+};
+
+// The fields of a record line after its name, cut one after the other as they are asked for.
+class FieldsAfterName {
+public:
+    FieldsAfterName(std::string_view line, std::string_view name)
+        : line_(line), start_(name.size() + 1) {}
+    // The next field: the set, then the type, then the parent; empty past the last ";".
+    std::string_view next() {
+        if (start_ > line_.size())
+            return {};
+        const size_t end = std::min(line_.find(';', start_), line_.size());
+        const std::string_view field = line_.substr(start_, end - start_);
+        start_ = end + 1;
+        return field;
+    }
+
+private:
+    std::string_view line_;
+    size_t start_;
 };
 
 // The zip that stands for a record, or nothing when the record is not scanned.
-std::optional<std::string_view> ChosenZip(std::string_view record, bool merged) {
-    std::string_view set = RecordField(record, kSet);
+std::optional<std::string_view> ChosenZip(std::string_view record, std::string_view name,
+                                          bool merged) {
+    FieldsAfterName fields(record, name);
+    std::string_view set = fields.next();
     if (!merged)
         return set;
-    std::string_view type = RecordField(record, kType);
+    std::string_view type = fields.next();
     if (type == "O")
         return set;
-    std::string_view parent = RecordField(record, kParent);
+    std::string_view parent = fields.next();
     if (IsNeoGeoSet(parent))
         return set;
     if (type == "C")
@@ -121,16 +180,29 @@ ScanResult ScanRoms(DataFiles& files, Emu emu, const ScanRequest& request) {
     ZipIndex zips(folders);
     bool merged = altFolder && request.merged;
 
+    // The zip of each record and its hash first, so that each look-up can have its slot fetched
+    // a few records ahead.
+    struct Wanted {
+        std::string_view name;
+        std::string_view zip;
+        uint32_t hash;
+    };
+    std::vector<Wanted> wanted;
+    wanted.reserve(records->lines().size());
+    for (size_t i = 0; i < records->lines().size(); ++i) {
+        const std::string_view name = records->names()[i];
+        if (std::optional<std::string_view> zip = ChosenZip(records->lines()[i], name, merged))
+            wanted.push_back({name, *zip, ZipIndex::Hash(*zip)});
+    }
     std::string bytes;
     bytes.reserve(records->lines().size() * 40);
-    for (std::string_view record : records->lines()) {
-        std::optional<std::string_view> zip = ChosenZip(record, merged);
-        if (!zip)
-            continue;
-        bool present = zips.has(*zip);
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        if (i + ZipIndex::kAhead < wanted.size())
+            zips.prefetch(wanted[i + ZipIndex::kAhead].hash);
+        const bool present = zips.has(wanted[i].zip, wanted[i].hash);
         result.found += present ? 1 : 0;
         bytes += '"';
-        bytes += RecordField(record, kName);
+        bytes += wanted[i].name;
         bytes += present ? ";Y\"\r\n" : ";N\"\r\n";
     }
     std::string path = ScanFilePath(files, emu);

@@ -154,12 +154,18 @@ int OpenRegularFile(const std::string& path, size_t* size) {
 }
 
 std::vector<std::string> ListPresentFiles(const std::string& dir) {
+    std::vector<std::string> names;
+    ForEachPresentFile(dir, [&names](std::string_view name) { names.emplace_back(name); });
+    return names;
+}
+
+void ForEachPresentFile(const std::string& dir,
+                        const std::function<void(std::string_view)>& visit) {
     // readdir rather than a directory_iterator: a ROM folder may hold tens of thousands of
     // files, and the entry type it reports spares a stat per file.
-    std::vector<std::string> names;
     DIR* listing = opendir(dir.c_str());
     if (!listing)
-        return names;
+        return;
     while (const dirent* entry = readdir(listing)) {
         if (entry->d_name[0] == '.')
             continue;
@@ -167,10 +173,9 @@ std::vector<std::string> ListPresentFiles(const std::string& dir) {
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN)
             regular = IsPresentFile(JoinPath(dir, entry->d_name));
         if (regular)
-            names.emplace_back(entry->d_name);
+            visit(entry->d_name);
     }
     closedir(listing);
-    return names;
 }
 
 bool MakeDirectory(std::string_view dir, std::string_view name) {

@@ -2,6 +2,7 @@
 // regard to letter case, so "Cfg" and "cfg", "Mame.dat" and "mame.dat" reach one file.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ bool IsDirectory(const std::string& path);
 int OpenRegularFile(const std::string& path, size_t* size = nullptr);
 // Names of the present files in "dir" (unsorted); an unreadable directory gives none.
 std::vector<std::string> ListPresentFiles(const std::string& dir);
+// Calls "visit" with the name of each present file in "dir", as ListPresentFiles lists them, while
+// the folder is read: a ROM folder holds tens of thousands of names, which then need not be kept.
+void ForEachPresentFile(const std::string& dir, const std::function<void(std::string_view)>& visit);
 // Creates "name" in "dir" unless an entry of that name (in any case) exists; true when the
 // directory exists afterwards.
 bool MakeDirectory(std::string_view dir, std::string_view name);

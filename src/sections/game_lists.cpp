@@ -394,7 +394,6 @@ void GameLists::onFilterChosen(int combo) {
     if (filterBusy_)
         return;
     filterBusy_ = true;
-    romList_->hide();
     ListChoice choice;
     choice.category = filters_[0]->currentIndex();
     choice.genre = ToAnsi(filters_[1]->currentText());
@@ -404,7 +403,6 @@ void GameLists::onFilterChosen(int combo) {
     if (list.scanFileMissing) {
         // Told over an empty list, which then holds "All Supported" under the same filters.
         romModel_->setList({});
-        romList_->show();
         dialogs_.message(texts::testoNoScanFile, MsgStyle::Warning);
         filters_[0]->setCurrentIndex(0);
         colourFilter(0);
@@ -413,7 +411,6 @@ void GameLists::onFilterChosen(int combo) {
     romModel_->setList(std::move(list));
     if (romModel_->rowCount() > 0)
         romList_->setCurrentIndex(romModel_->index(0));
-    romList_->show();
     filterBusy_ = false;
     // The first game left is shown as a user's click on it would show it.
     if (romList_->currentIndex().isValid())

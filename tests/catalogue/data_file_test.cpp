@@ -65,6 +65,17 @@ TEST(DataFile, PassVisitsRecordsInFileOrderAndSkipsEverythingElse) {
     EXPECT_FALSE(RecordLines(dir / "none.dat").ok());
     test::WriteBytes(path, "\xFF\xFE" + Rec{"B", "b"}.line());
     EXPECT_FALSE(RecordLines(path).ok()) << "a file an editor saved as UTF-16 was read";
+    // Each line end, a line of no record among them, and a last line without one.
+    test::WriteBytes(path, "C;c;\rno record\nD;d;\r\n\r\nE;e;");
+    EXPECT_EQ(Names(RecordLines(path)), (std::vector<std::string>{"C", "D", "E"}));
+    // A NUL byte far into a long line, or in a comment, makes the file one that is not text.
+    const std::string longLine = Rec{"Long", "long"}.line() + std::string(70, 'x');
+    for (const std::string& nul : {longLine + std::string(1, '\0'), "#" + std::string(1, '\0')}) {
+        test::WriteBytes(path, Rec{"B", "b"}.line() + "\r\n" + nul + "\r\n" + longLine);
+        RecordLines spoilt(path);
+        EXPECT_FALSE(spoilt.ok());
+        EXPECT_TRUE(spoilt.lines().empty());
+    }
 }
 
 TEST(DataFile, ASectionsFileIsFoundWithoutRegardToCaseAndNoGameHasNoRecord) {

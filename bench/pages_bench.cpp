@@ -11,7 +11,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
+#include <QImage>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,14 +47,24 @@ constexpr int kSnapshotEvery = 8;
 // The genre item the filter changes choose.
 constexpr int kChosenGenre = 3;
 constexpr size_t kLongLine = 50u << 20;
-const std::string kLongEntryGame = "Long Entry (World)";
 
-// A one-pixel GIF.
-std::string Picture() {
-    std::string bytes = "GIF89a";
-    bytes += std::string("\x01\x00\x01\x00\x80\x00\x00\x10\x20\x30\x00\x00\x00", 13);
-    bytes += std::string("\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3B", 16);
-    return bytes;
+// A picture of "width" by "height" pixels as a JPEG file's bytes: blocks of colour with noise in
+// them, as a game's screen shot is, so that it decodes as a real snapshot does.
+std::string Picture(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    unsigned noise = 12345;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            noise = noise * 1103515245 + 12345;
+            const int n = static_cast<int>(noise >> 27);
+            image.setPixel(x, y, qRgb((x / 16 * 40 + n) & 255, (y / 16 * 60 + n) & 255, n * 8));
+        }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "JPG"))
+        std::abort();
+    return bytes.toStdString();
 }
 
 // A history entry of about 300 bytes for each game of the data file, in list order.
@@ -87,31 +99,36 @@ std::string ChosenSnapshot() {
     const std::string& genre = FilterComboItems(Emu::Mame).genre[kChosenGenre];
     for (const GeneratedGame& game : Games())
         if (RecordField(game.line, kGenre) == genre)
-            return SnapDir() + "/" + game.set + ".gif";
+            return SnapDir() + "/" + game.set + ".jpg";
     std::abort();
+}
+
+// MAME's settings, its emulator's folder "emuDir", where the Help page reads the history.
+void WriteMameCfg(const std::string& emuDir) {
+    std::ofstream(Root + "/Cfg/Mame.cfg", std::ios::binary)
+        << "[Paths]\r\nExePath=\r\nEmuDir=" + emuDir +
+               "\r\nRomPath=\r\nAltRomPath=\r\n\r\n"
+               "[SnapShots]\r\nSnapPath=\r\nSnapFormat=JPG\r\nNoSlideShow=0\r\nShowCounter=0\r\n"
+               "SlideDelay=2\r\n\r\n[Gui]\r\nFavSize=up\r\n\r\n[Favorties]\r\n";
 }
 
 void Generate() {
     Root = MakeInstallation();
     std::ofstream(Root + "/Data/Mame.dat", std::ios::binary) << GeneratedMameData();
     fs::create_directories(SnapDir());
-    const std::string picture = Picture();
+    const std::string picture = Picture(1, 1);
     for (int i = 0; i < kGames; ++i)
         if (i % kSnapshotEvery != 0)
-            std::ofstream(SnapDir() + "/" + SetName(i) + ".gif", std::ios::binary) << picture;
-    std::ofstream(ChosenSnapshot(), std::ios::binary) << picture;
+            std::ofstream(SnapDir() + "/" + SetName(i) + ".jpg", std::ios::binary) << picture;
+    std::ofstream(ChosenSnapshot(), std::ios::binary) << Picture(320, 224);
     fs::create_directories(Root + "/emu");
     std::ofstream(HistoryPath(), std::ios::binary) << History();
     fs::create_directories(Root + "/long");
     std::ofstream(LongHistoryPath(), std::ios::binary)
-        << kLongEntryGame + "\r\n\r\n" + std::string(kLongLine, 'x') + "\r\n\r\n\r\n";
+        << GameName(0) + "\r\n\r\n" + std::string(kLongLine, 'x') + "\r\n\r\n\r\n";
     std::ofstream(LayoutsPath(), std::ios::binary)
         << "[" + std::string(kLongLine, 'n') + "]\r\nMAIN,0,0\r\n-\r\n";
-    std::ofstream(Root + "/Cfg/Mame.cfg", std::ios::binary)
-        << "[Paths]\r\nExePath=\r\nEmuDir=" + Root +
-               "/emu\r\nRomPath=\r\nAltRomPath=\r\n\r\n"
-               "[SnapShots]\r\nSnapPath=\r\nSnapFormat=GIF\r\nNoSlideShow=0\r\nShowCounter=0\r\n"
-               "SlideDelay=2\r\n\r\n[Gui]\r\nFavSize=up\r\n\r\n[Favorties]\r\n";
+    WriteMameCfg(Root + "/emu");
 }
 
 SectionWindow* OpenMame(const std::string& snapDir) {
@@ -201,22 +218,24 @@ void HelpKeys(benchmark::State& state, int row, bool changed) {
     delete window;
 }
 
-// The Help page of the game whose entry holds the 50 MB line, its history read anew each time.
+// The Help page of the first game, shown when the window opens, whose entry in the history of
+// the emulator's folder holds the 50 MB line; the history is read anew each time.
 void LongHistoryLine(benchmark::State& state) {
+    WriteMameCfg(Root + "/long");
     SectionWindow* window = OpenMame({});
-    window->findChild<QLabel*>("lblOptMameHide")->setText(QString::fromStdString(Root + "/long"));
+    if (window->findChild<QLabel*>("lblMameRomSettings")->text().toStdString() != GameName(0))
+        std::abort();
     auto* help = window->findChild<ClickLabel*>("imgButHelp");
     auto* snap = window->findChild<ClickLabel*>("imgButSnap");
     for (auto _ : state) {
         state.PauseTiming();
         emit snap->clicked();
         Touch(LongHistoryPath());
-        window->findChild<QLabel*>("lblMameRomSettings")
-            ->setText(QString::fromStdString(kLongEntryGame));
         state.ResumeTiming();
         emit help->clicked();
     }
     delete window;
+    WriteMameCfg(Root + "/emu");
 }
 
 LayoutManagerWindow* Manager = nullptr;

@@ -163,8 +163,11 @@ TEST_F(SectionLaunchTest, AnEndingSignalEndsTheEmulatorSavesEveryWindowAndAsksNo
     WriteDataFile("Raine", kMameGames);
     WriteCfg(Emu::Raine, {});
     InstallSectionWindows(*forms_);
-    for (const auto& [signal, favourite] :
-         {std::pair{"TERM", "1942"}, {"INT", "Xevious"}, {"HUP", "Pac-Man"}}) {
+    // A second signal at once, as a closing session sends it, kills the emulator, not the saves.
+    for (const auto& [signal, favourite] : {std::pair{"TERM", "1942"},
+                                            {"INT", "Xevious"},
+                                            {"HUP", "Pac-Man"},
+                                            {"TERM $PPID; kill -HUP", "Puck Man (Japan)"}}) {
         open(Emu::Raine);
         pickRom(favourite);
         dropOnFavourites();

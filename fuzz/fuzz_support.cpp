@@ -111,7 +111,9 @@ bool FitsOneLine(std::string_view text) {
 }
 
 bool IsTextFile(std::string_view bytes) {
-    std::string_view text = bytes.substr(bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0);
+    std::string_view text = bytes;
+    while (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
     return text.substr(0, 2) != "\xFF\xFE" && text.substr(0, 2) != "\xFE\xFF" &&
            bytes.find('\0') == std::string_view::npos;
 }

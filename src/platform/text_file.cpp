@@ -67,7 +67,10 @@ bool ReadFileBytes(const std::string& path, std::string& bytes) {
 }
 
 bool IsText(std::string_view bytes, size_t from) {
-    const std::string_view start = bytes.substr(TextStart(bytes), 2);
+    std::string_view text = bytes;
+    while (TextStart(text) > 0)
+        text.remove_prefix(TextStart(text));
+    const std::string_view start = text.substr(0, 2);
     return start != "\xFF\xFE" && start != "\xFE\xFF" &&
            bytes.find('\0', from) == std::string_view::npos;
 }

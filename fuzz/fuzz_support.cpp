@@ -137,7 +137,7 @@ std::string MaybeNotText(uint32_t choice, std::string_view bytes) {
 
 std::vector<std::string> TextLines(std::string_view bytes) {
     std::vector<std::string> lines;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+    while (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
     std::string line;
     for (size_t i = 0; i < bytes.size(); ++i) {

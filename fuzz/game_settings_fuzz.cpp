@@ -192,10 +192,7 @@ void ReadSaveRead(Emu emu, const std::string& key, std::string_view bytes) {
                    key);
         return;
     }
-    // Marks at the file's start beyond the first belong to no line either.
     std::vector<std::string> before = Lines(emu);
-    while (!before.empty() && before.front().rfind("\xEF\xBB\xBF", 0) == 0)
-        before.front().erase(0, 3);
     Loaded first = Load(emu, key);
     const SettingsFields& fields = first.values;
     if (key.empty() || !FitsOneLine(key)) {

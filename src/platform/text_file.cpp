@@ -67,10 +67,7 @@ bool ReadFileBytes(const std::string& path, std::string& bytes) {
 }
 
 bool IsText(std::string_view bytes, size_t from) {
-    std::string_view text = bytes;
-    while (TextStart(text) > 0)
-        text.remove_prefix(TextStart(text));
-    const std::string_view start = text.substr(0, 2);
+    const std::string_view start = bytes.substr(TextStart(bytes), 2);
     return start != "\xFF\xFE" && start != "\xFE\xFF" &&
            bytes.find('\0', from) == std::string_view::npos;
 }
@@ -99,7 +96,10 @@ bool LineReader::next(std::string& line) {
 
 size_t TextStart(std::string_view bytes) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    return bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
+    size_t start = 0;
+    while (bytes.substr(start, kByteOrderMark.size()) == kByteOrderMark)
+        start += kByteOrderMark.size();
+    return start;
 }
 
 LineSplitter::LineSplitter(std::string_view bytes) : bytes_(bytes), pos_(TextStart(bytes)) {
@@ -115,7 +115,9 @@ bool LineSplitter::holdsWholeLine() {
 
 void LineSplitter::extend(std::string_view bytes) {
     const size_t searched = bytes_.size();
-    const bool start = pos_ == 0 && searched < 3;
+    // Bytes that held no more than marks may have ended within one. The old bytes are read where
+    // they now stand: their storage may be gone.
+    const bool start = searched < pos_ + 3 && pos_ == TextStart(bytes.substr(0, searched));
     bytes_ = bytes;
     if (start)
         pos_ = TextStart(bytes_);

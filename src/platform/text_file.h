@@ -18,8 +18,9 @@ inline std::string_view ShownLine(std::string_view line) {
     return line.substr(0, kLongestShownLine);
 }
 
-// Where the first line of a text file's bytes begins: after a UTF-8 byte-order mark, when the
-// bytes begin with one.
+// Where the first line of a text file's bytes begins: after the UTF-8 byte-order marks they begin
+// with, if any. An editor may have added one before the file's own: a mark a first line began
+// with would be at the file's start once the file is written without one, and read as the file's.
 size_t TextStart(std::string_view bytes);
 
 // Cuts a text file's bytes into lines, from TextStart on. A line ends at CR LF, at LF or at a CR
@@ -85,10 +86,9 @@ template <typename Visit> void ForEachLine(std::string_view bytes, Visit visit) 
 // when it holds a CR or an LF, which end the line, "a NUL character" when it holds a NUL, which
 // makes the whole file one that is not text (IsText); nothing when it can be such a line.
 const char* WhatBreaksLine(std::string_view text);
-// Whether the bytes read of a text file are 8-bit text: past the UTF-8 byte-order marks at their
-// start (an editor's, maybe more than one), they do not begin with a UTF-16 byte-order mark (a
-// file an editor saved as "Unicode"), which a save that drops those marks would bring to the
-// file's start, and they hold no NUL byte. Only the bytes from "from" on are searched for a NUL, so that a file read a block at a
+// Whether the bytes read of a text file are 8-bit text: their text (from TextStart on) does not
+// begin with a UTF-16 byte-order mark (a file an editor saved as "Unicode") and they hold no NUL
+// byte. Only the bytes from "from" on are searched for a NUL, so that a file read a block at a
 // time is searched once.
 bool IsText(std::string_view bytes, size_t from = 0);
 

@@ -334,10 +334,6 @@ public:
         const std::string_view bytes = bytes_.view();
         asWritten_ = TextStart(bytes) == 0;
         ForEachLine(bytes, [this, bytes](std::string_view line) {
-            // The marks an editor added before the file's own belong to no line either: the
-            // record on the first line is found, and a save writes none.
-            while (lines_.empty() && TextStart(line) > 0)
-                line.remove_prefix(TextStart(line));
             lines_.push_back(line);
             const size_t end = static_cast<size_t>(line.data() - bytes.data()) + line.size();
             asWritten_ = asWritten_ && end + 1 < bytes.size() && bytes[end] == '\r' &&

@@ -111,7 +111,9 @@ bool FitsOneLine(std::string_view text) {
 }
 
 bool IsTextFile(std::string_view bytes) {
-    std::string_view text = bytes.substr(bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0);
+    std::string_view text = bytes;
+    while (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
     return text.substr(0, 2) != "\xFF\xFE" && text.substr(0, 2) != "\xFE\xFF" &&
            bytes.find('\0') == std::string_view::npos;
 }
@@ -135,7 +137,7 @@ std::string MaybeNotText(uint32_t choice, std::string_view bytes) {
 
 std::vector<std::string> TextLines(std::string_view bytes) {
     std::vector<std::string> lines;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+    while (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
     std::string line;
     for (size_t i = 0; i < bytes.size(); ++i) {

@@ -44,7 +44,7 @@ std::string WithControlByte(FuzzedDataProvider& input, std::string text);
 bool FitsOneLine(std::string_view text);
 
 // Whether the program may take "bytes" for text: they do not begin with a UTF-16 byte-order mark,
-// behind a UTF-8 one or not, and hold no NUL byte.
+// behind UTF-8 ones or not, and hold no NUL byte.
 bool IsTextFile(std::string_view bytes);
 // "bytes" as they are, or for one "choice" in four as no text reader may take them: as an editor
 // saves them as "Unicode" (UTF-16, little- or big-endian, behind its byte-order mark), or with a

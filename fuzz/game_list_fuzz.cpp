@@ -5,7 +5,8 @@
 //
 // A list holds, sorted without regard to case, the names of the records of its category that
 // carry the chosen values; "Available" and "Missing" hold the scan file's names flagged "Y" or
-// "N", a filter matching the n-th line of a name to the n-th record of that name; a spoilt or
+// "N", a filter matching the n-th line of a name to the n-th record of that name (to the last one
+// when the data file holds fewer, whichever flag the lines before it carry); a spoilt or
 // missing scan file gives the "All Supported" list, said once. "All Supported" unfiltered lists
 // every record, a filtered list is part of the unfiltered one, and "Available" and "Missing"
 // share out the scan file's names. The scan writes one line per scanned record in data-file
@@ -161,12 +162,13 @@ ExpectedList(Emu emu, const ListChoice& choice, const std::vector<std::string_vi
                 names.push_back(line.name);
                 continue;
             }
+            std::optional<std::string_view> match;
+            size_t before = 0;
             for (std::string_view record : records)
-                if (Piece(record, kName) == line.name && nth-- == 0) {
-                    if (Passes(record, filters))
-                        names.push_back(line.name);
-                    break;
-                }
+                if (Piece(record, kName) == line.name && before++ <= nth)
+                    match = record;
+            if (match && Passes(*match, filters))
+                names.push_back(line.name);
         }
     } else {
         for (std::string_view record : records)

@@ -98,9 +98,11 @@ void CheckReading(const std::string& path, const std::string& bytes, bool readab
     FUZZ_CHECK(names.has_value() == readable, path);
     if (!names)
         return;
-    // A line starts after a byte-order mark at the file's start, after an LF and after a CR that
-    // no LF follows.
-    const size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    // A line starts after the byte-order marks at the file's start, after an LF and after a CR
+    // that no LF follows.
+    size_t start = 0;
+    while (bytes.compare(start, 3, "\xEF\xBB\xBF") == 0)
+        start += 3;
     size_t headers = bytes.compare(start, 1, "[") == 0 ? 1 : 0;
     for (size_t i = start; i + 1 < bytes.size(); ++i)
         if ((bytes[i] == '\n' || (bytes[i] == '\r' && bytes[i + 1] != '\n')) && bytes[i + 1] == '[')

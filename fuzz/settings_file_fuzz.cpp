@@ -92,9 +92,6 @@ void SaveReadBack(Emu emu, const std::string& rel, const EmulatorCfg& cfg) {
     const auto header = std::find_if(old.begin(), old.end(), IsHeaderLine);
     std::string expected = EncodeEmulatorCfg(emu, cfg);
     std::vector<std::string> above(old.begin(), header);
-    // The program writes no byte-order mark, so marks left at the first line's start go.
-    while (!above.empty() && above.front().rfind("\xEF\xBB\xBF", 0) == 0)
-        above.front().erase(0, 3);
     if (!above.empty())
         expected = JoinCrLf(above) + expected.substr(expected.find("[Paths]"));
     for (const std::string& line : OtherSections(old))

@@ -54,6 +54,7 @@ private:
             return start_;
         for (int here = Count(semicolons_); here < fields; here = Count(semicolons_)) {
             fields -= here;
+            semicolons_ = 0;
             if (!nextWord())
                 return line_.size();
         }
@@ -151,9 +152,12 @@ std::vector<Filter> ActiveFilters(const FilterItems& items, const ListChoice& ch
 }
 
 // The records of each name, in file order, handed out one after the other by their place among
-// the records. A scan file lists its games in the data file's order, so the record after the
-// last one handed out is tried first; only a name out of that order builds the index of names,
-// in which each name leads to its first record and each record to the next of the same name.
+// the records; once a name's records are all handed out, its last one is handed out again, so
+// that a name the scan file lists more often than the data file holds it matches a record
+// whatever the order of its lines. A scan file lists its games in the data file's order, so the
+// record after the last one handed out is tried first; only a name out of that order builds the
+// index of names, in which each name leads to its first record and each record to the next of the
+// same name.
 class RecordsByName {
 public:
     explicit RecordsByName(const std::vector<std::string_view>& names)
@@ -168,11 +172,9 @@ public:
         if (it == first_.end())
             return std::nullopt;
         size_t i = it->second;
-        while (i != kNone && used_[i])
+        while (used_[i] && nextSame_[i] != kNone)
             i = nextSame_[i];
         it->second = i;
-        if (i == kNone)
-            return std::nullopt;
         return take(i);
     }
 

@@ -1,5 +1,6 @@
 #include "launch/launch.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -66,6 +67,28 @@ std::string ZipName(const std::string& set) {
 
 bool HasParent(const std::string& parent) {
     return !parent.empty() && parent != "-";
+}
+
+// Whether a set name from the data file is one plain file name: one word of the launch line and
+// one file in the folder it is looked for in, never a path that leads elsewhere.
+bool PlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." &&
+           std::none_of(name.begin(), name.end(), [](char c) {
+               return c == '/' || c == '\\' || c == ' ' || static_cast<unsigned char>(c) < 0x20 ||
+                      c == 0x7F;
+           });
+}
+
+// Whether a set name the launch would use is refused: one that is not a plain file name is told,
+// named, and the launch stops before anything is copied or started.
+bool Refused(LaunchUi& ui, const std::string& set) {
+    if (PlainFileName(set))
+        return false;
+    LaunchProblem problem{LaunchProblem::Kind::NotRun};
+    problem.why = "The data file names the ROM set\r" + set +
+                  "\rwhich is not a plain file name: the game was not started.";
+    ui.tell(problem);
+    return true;
 }
 
 std::string EmulatorRomFolder(const Profile& p, const std::string& emulatorDir) {
@@ -243,6 +266,8 @@ void RunShared(DataFiles& files, const Profile& p, const std::string& game, Laun
         return;
     if (!p.lookupFirst && !(rom = Lookup(files, p.emu, game, ui)))
         return;
+    if (Refused(ui, rom->romSel))
+        return;
 
     const std::string& gameFolder = in.options.fields[kRomPathSlot];
     std::string target = EmulatorRomFolder(p, in.emulatorDir);
@@ -304,6 +329,8 @@ void RunMame(DataFiles& files, const std::string& game, LaunchUi& ui) {
         return;
     const std::string set = rom->romSel;
     const std::string parent = rom->cloneOf;
+    if (Refused(ui, set) || (HasParent(parent) && Refused(ui, parent)))
+        return;
     // The record name in the line is the time the launch began.
     const std::string commandLine = CommandLine(Emu::Mame, in.programPath, set, in.options);
 

@@ -13,20 +13,18 @@ volatile std::sig_atomic_t ending = 0;
 volatile std::sig_atomic_t groupToKill = 0;
 
 // Only the flag and the byte; errno is kept for the call the signal interrupted. A signal while
-// ending is given back its default action, which it meets again as soon as the handler returns.
-void NoteEndingSignal(int signal) {
-    if (ending) {
-        if (groupToKill)
-            kill(-groupToKill, SIGKILL);
-        std::signal(signal, SIG_DFL);
-        std::raise(signal);
-        return;
-    }
-    ending = 1;
+// ending kills the group EndWithProgram names, so that the wait for an emulator that will not end
+// is cut short, and nothing else: the saves the first one began still run.
+void NoteEndingSignal(int) {
     const int saved = errno;
-    const char byte = 0;
-    ssize_t written = write(pipeFds[1], &byte, 1);
-    (void)written;
+    if (!ending) {
+        ending = 1;
+        const char byte = 0;
+        ssize_t written = write(pipeFds[1], &byte, 1);
+        (void)written;
+    } else if (groupToKill) {
+        kill(-groupToKill, SIGKILL);
+    }
     errno = saved;
 }
 

@@ -9,14 +9,14 @@ namespace arvok {
 inline constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // From now on the first ending signal makes the program one that is ending and writes a byte to
-// a pipe, whose read end this returns for the event loop to watch; a second one ends the program
-// at once, as if it had not been caught, and kills the group EndWithProgram names. -1 when the
-// pipe could not be made or set up (the signals then end the program at once). SIGPIPE is
-// ignored from now on. Called once.
+// a pipe, whose read end this returns for the event loop to watch; one that comes while the
+// program is ending, however it began to, only kills the group EndWithProgram names: only SIGKILL
+// ends the program before its windows are saved. -1 when the pipe could not be made or set up
+// (the signals then end the program at once). SIGPIPE is ignored from now on. Called once.
 int CatchEndingSignals();
 
-// The process group that a second ending signal kills with the program: the emulator's, while it
-// runs; 0 for none.
+// The process group that an ending signal kills while the program is ending: the emulator's,
+// while it runs; 0 for none.
 void EndWithProgram(int group);
 
 // Makes the program one that is ending, as the first ending signal does, when it ends for another

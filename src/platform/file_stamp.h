@@ -41,6 +41,13 @@ std::optional<FileStamp> StampOf(const std::string& path);
 // The time now by the clock files are stamped with: it advances in ticks of a few milliseconds.
 FileTime FileClockNow();
 
+// The time now by the clock of the file system that holds "path" (on "device"), which stamps its
+// files: on a share, its server's, which may run ahead of the program's or behind it. It is the
+// program's clock (FileClockNow) moved by as much as that clock lagged the change time of a file
+// made in "path" (a folder) or in its folder when the file system was first looked at in this
+// run; the program's clock itself where no file can be made there (a read-only folder).
+FileTime FileSystemNow(const std::string& path, uint64_t device);
+
 // The coarsest step in which the file system could have kept the stamp's times, told by the
 // zeros their fractions of a second end in: two seconds when either time has no fraction (a FAT
 // stick keeps times in steps of two seconds; a time another program set to a whole second is
@@ -55,10 +62,10 @@ using StampReader = std::optional<FileStamp> (*)(const std::string& path);
 // What was read from the last few files, kept while each file stays as it was: a file is read
 // again when its size, its inode or its modification or change time differ from those it had
 // when it was read. What was read is kept only when the file's times were already older than the
-// file system's resolution (TimeResolution) when the reading began: a change within that step
-// could not be told from the one before, so until then each use reads the file again. "Contents"
-// is made from the path and says by ok() whether the file was read; what could not be read is
-// not kept.
+// file system's resolution (TimeResolution) when the reading began, by the file system's own
+// clock (FileSystemNow): a change within that step could not be told from the one before, so
+// until then each use reads the file again. "Contents" is made from the path and says by ok()
+// whether the file was read; what could not be read is not kept.
 template <typename Contents> class KeptFiles {
 public:
     explicit KeptFiles(size_t most, StampReader stampOf = StampOf)
@@ -74,7 +81,7 @@ public:
             }
             files_.erase(at);
         }
-        const FileTime readFrom = FileClockNow();
+        const FileTime readFrom = stamp ? FileSystemNow(path, stamp->device) : FileTime{};
         auto contents = std::make_shared<const Contents>(path);
         // Making the contents may ask the user something (a settings file that cannot be read
         // is told of) and so run events that read files again.

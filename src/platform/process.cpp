@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <pthread.h>
 #include <spawn.h>
 #include <sys/prctl.h>
@@ -55,7 +56,8 @@ bool IsExecutableFile(const std::string& path) {
 // ending signals and SIGPIPE at their default actions and the signal mask "mask": 0 and the
 // process in "pid", or the error. The group stands in the background of the terminal the program
 // may run in: what the emulator does with that terminal must not stop it, or the wait would never
-// end, so it starts with SIGTTOU and SIGTTIN ignored.
+// end, so it starts with SIGTTOU and SIGTTIN ignored and its standard input on /dev/null, which
+// no process it leaves behind can be stopped for reading either.
 int Spawn(const std::string& program, char* const argv[], const std::string& workDir,
           const sigset_t& mask, pid_t& pid) {
     posix_spawnattr_t attributes;
@@ -73,6 +75,7 @@ int Spawn(const std::string& program, char* const argv[], const std::string& wor
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     // An ignored action is what a new program inherits; the caller's are back before any signal
     // is let through.
     const auto ttou = std::signal(SIGTTOU, SIG_IGN), ttin = std::signal(SIGTTIN, SIG_IGN);

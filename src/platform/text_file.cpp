@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,7 +96,10 @@ bool LineReader::next(std::string& line) {
 
 size_t TextStart(std::string_view bytes) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    return bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
+    size_t start = 0;
+    while (bytes.substr(start, kByteOrderMark.size()) == kByteOrderMark)
+        start += kByteOrderMark.size();
+    return start;
 }
 
 LineSplitter::LineSplitter(std::string_view bytes) : bytes_(bytes), pos_(TextStart(bytes)) {
@@ -111,7 +115,9 @@ bool LineSplitter::holdsWholeLine() {
 
 void LineSplitter::extend(std::string_view bytes) {
     const size_t searched = bytes_.size();
-    const bool start = pos_ == 0 && searched < 3;
+    // Bytes that held no more than marks may have ended within one. The old bytes are read where
+    // they now stand: their storage may be gone.
+    const bool start = searched < pos_ + 3 && pos_ == TextStart(bytes.substr(0, searched));
     bytes_ = bytes;
     if (start)
         pos_ = TextStart(bytes_);
@@ -192,35 +198,69 @@ bool IsTempName(std::string_view entry, std::string_view name) {
            suffix.substr(1) == std::to_string(number);
 }
 
-// Removes what stands at the temporary names of "name" in "dir" (a link itself, never the file it
-// names), going once through the folder, so that a save costs the names there are; when the
-// folder cannot be listed, each name is removed in turn.
+// Whether the descriptor "fd" is open on what stands at "path" (a link itself).
+bool Names(int fd, const std::string& path) {
+    struct stat opened {};
+    struct stat named {};
+    return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 &&
+           opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
+}
+
+// Removes what stands at the temporary name "path" (a link itself, never the file it names),
+// unless a live save holds the lock on it: another program (another installation sharing the
+// folder) writing its file there. Only a plain file is opened, to look at its lock.
+void RemoveLeftover(const std::string& path) {
+    struct stat info {};
+    const int fd = lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)
+                       ? open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)
+                       : -1;
+    if (fd < 0) {
+        unlink(path.c_str());
+        return;
+    }
+    if ((flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) && Names(fd, path))
+        unlink(path.c_str());
+    close(fd);
+}
+
+// Removes the leftovers at the temporary names of "name" in "dir", going once through the folder,
+// so that a save costs the names there are; when the folder cannot be listed, each name in turn.
 void RemoveLeftovers(const std::string& dir, const std::string& name) {
     DIR* listing = opendir(dir.empty() ? "." : dir.c_str());
     if (!listing) {
         for (int number = 0; number < kTempNames; ++number)
-            unlink(TempName(dir, name, number).c_str());
+            RemoveLeftover(TempName(dir, name, number));
         return;
     }
     while (const dirent* entry = readdir(listing))
         if (IsTempName(entry->d_name, name))
-            unlink(JoinPath(dir, entry->d_name).c_str());
+            RemoveLeftover(JoinPath(dir, entry->d_name));
     closedir(listing);
 }
 
-// Makes a new, empty file for writing in "dir". What interrupted saves left at the temporary
-// names is removed first (a link itself, never the file it names); then the file is "name" when
-// nothing stands there, else the first of "name.1", "name.2" ... that is free. What stands at a
-// name is never opened, nor is a link followed. The file's path goes to "made"; -1 when no name
-// could be taken.
+// Makes a new, empty file for writing in "dir", locked (flock) for as long as the descriptor
+// stays open, so that no other save's clean-up removes it meanwhile. What interrupted saves left
+// at the temporary names is removed first (a link itself, never the file it names); then the file
+// is "name" when nothing stands there, else the first of "name.1", "name.2" ... that is free.
+// What stands at a name is never opened, nor is a link followed. The file's path goes to "made";
+// -1 when no name could be taken.
 int CreateNewFile(const std::string& dir, const std::string& name, std::string& made) {
     RemoveLeftovers(dir, name);
-    for (int number = 0; number < kTempNames; ++number) {
+    for (int number = 0, tries = 0; number < kTempNames && tries < 2 * kTempNames; ++tries) {
         made = TempName(dir, name, number);
         int fd = open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
+        if (fd < 0 && errno == EEXIST)
+            ++number;
+        else if (fd < 0)
             return fd;
+        // Another save's clean-up may have removed the file between its making and its lock:
+        // the name is then made again. A file system without locks leaves the file unlocked.
+        else if (flock(fd, LOCK_EX) != 0 || Names(fd, made))
+            return fd;
+        else
+            close(fd);
     }
+    errno = EEXIST;
     return -1;
 }
 
@@ -250,6 +290,8 @@ SaveResult WriteFileAtomically(const std::string& path, const std::vector<std::s
                            tempName.empty() ? "." + BaseName(*target) + ".tmp" : tempName, temp);
     if (fd < 0)
         return failed(errno);
+    // The lock goes with the last descriptor of the file: it is held until the file is in place.
+    const int locked = fcntl(fd, F_DUPFD_CLOEXEC, 0);
     int error = 0;
     auto step = [&error](bool ok) {
         if (!ok && error == 0)
@@ -264,10 +306,11 @@ SaveResult WriteFileAtomically(const std::string& path, const std::vector<std::s
     step(close(fd) == 0);
     if (error == 0)
         step(std::rename(temp.c_str(), target->c_str()) == 0);
-    if (error == 0)
-        return {true, {}};
-    std::remove(temp.c_str());
-    return failed(error);
+    if (error != 0)
+        std::remove(temp.c_str());
+    if (locked >= 0)
+        close(locked);
+    return error == 0 ? SaveResult{true, {}} : failed(error);
 }
 
 } // namespace arvok

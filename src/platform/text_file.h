@@ -18,8 +18,9 @@ inline std::string_view ShownLine(std::string_view line) {
     return line.substr(0, kLongestShownLine);
 }
 
-// Where the first line of a text file's bytes begins: after a UTF-8 byte-order mark, when the
-// bytes begin with one.
+// Where the first line of a text file's bytes begins: after the UTF-8 byte-order marks they begin
+// with, if any. An editor may have added one before the file's own: a mark a first line began
+// with would be at the file's start once the file is written without one, and read as the file's.
 size_t TextStart(std::string_view bytes);
 
 // Cuts a text file's bytes into lines, from TextStart on. A line ends at CR LF, at LF or at a CR
@@ -163,9 +164,11 @@ struct SaveResult {
 // On any failure the old file is left as it was, the temporary file is removed, and the result
 // says why. The temporary file is always made new: it is "tempName" when one is given, else a
 // hidden name made from the file's. What interrupted saves left at that name and at that name
-// with a number added is removed first (a link itself, never the file it names); while something
-// still stands at the name (a folder), the name with the next number is taken. Whatever stands
-// at a temporary name is never opened.
+// with a number added is removed first (a link itself, never the file it names), except a file
+// that a save running meanwhile (another program's) still writes: a save holds a lock on its
+// temporary file until it is in place. While something still stands at the name (a folder), the
+// name with the next number is taken. Whatever stands at a temporary name is never written,
+// followed or waited on.
 SaveResult WriteFileAtomically(const std::string& path, std::string_view bytes,
                                Durability durability = Durability::Synced,
                                const std::string& tempName = {}, AtLink atLink = AtLink::Follow);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -64,12 +65,16 @@ bool ClaimInstallation(const std::string& dirInst, Dialogs& dialogs) {
     return false;
 }
 
-void QuitOnEndingSignals() {
+void GuardStandardError() {
+    std::signal(SIGPIPE, SIG_IGN);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
                               const QString& text) {
         WriteToStandardError(qFormatLogMessage(type, context, text).toLocal8Bit().toStdString() +
                              "\n");
     });
+}
+
+void QuitOnEndingSignals() {
     const int fd = CatchEndingSignals();
     if (fd < 0)
         return;

@@ -19,9 +19,15 @@ bool ClaimInstallation(const std::string& dirInst, Dialogs& dialogs);
 // showing anything (what would be shown goes to standard error): an emulator that runs is ended
 // and waited for, and the launch cleans up after it as after every run, one that has not started
 // yet is not started; then, back in the event loop, the launcher saves every open window and
-// quits. A second such signal meanwhile ends the program at once. The toolkit's words on standard
-// error go there as the program's own do (WriteToStandardError), never holding an ending.
+// quits. A second such signal meanwhile, or one after the display was lost, only cuts short the
+// wait for an emulator that will not end (its group is killed): the windows are saved all the
+// same.
 void QuitOnEndingSignals();
+
+// From now on the program's words on standard error, the toolkit's included, never end nor hold
+// it (WriteToStandardError): called before anything is written there, the toolkit's start
+// included.
+void GuardStandardError();
 
 // From now on, when the display connection is lost, the program ends as on an ending signal: it
 // says so on standard error, saves every open section without asking (what would be shown goes

@@ -134,10 +134,13 @@ TEST_F(GameListTest, FiltersFindRecordsWhateverTheirOrderAndWriteNothingIntoData
     EXPECT_EQ(List(Emu::Callus, 0, "Fighting"), Names{"Final Fight"});
     EXPECT_EQ(List(Emu::Callus, 0, "Puzzle"), Names{"Final"});
 
-    // Scan lines meet their records by name, a repeated name its records in file order.
-    WriteLines(dir / "Cfg/Callus.scn", {"\"Strider;Y\"", "\"1941;N\"", "\"Final Fight;N\"",
-                                        "\"Final Fight;Y\"", "\"Final;Y\"", "\"Gone;Y\""});
+    // Scan lines meet their records by name, a repeated name its records in file order, and a
+    // name listed more often than it has records its last one, whatever the lines before it.
+    WriteLines(dir / "Cfg/Callus.scn",
+               {"\"Strider;Y\"", "\"1941;X\"", "\"1941;N\"", "\"Final Fight;N\"",
+                "\"Final Fight;Y\"", "\"Final;Y\"", "\"Gone;Y\""});
     EXPECT_EQ(List(Emu::Callus, 3, "Fighting"), Names{"Final Fight"});
+    EXPECT_EQ(List(Emu::Callus, 4, "Shooter"), Names{"1941"});
     EXPECT_TRUE(List(Emu::Callus, 4, "Fighting").empty());
     EXPECT_EQ(List(Emu::Callus, 3, "- Genre", "- Manufactor", "1980"),
               (Names{"Final", "Final Fight", "Strider"}));

@@ -25,7 +25,9 @@ protected:
         : LaunchScene(Emu::Mame, "mame", "roms",
                       {"# name;set;type;parent;", "Pac-Man;pacman;O;-;",
                        "Ms. Pac-Man;mspacman;C;pacman;", "Metal Slug;mslug;C;neogeo;",
-                       "Hack;hack;C;mspacman;", "Bootleg;bootleg;C;board;"}) {}
+                       "Hack;hack;C;mspacman;", "Bootleg;bootleg;C;board;",
+                       "Escaped;../out/escaped;O;-;", "Cheat;galaga -cheat -noscanlines;O;-;",
+                       "Odd Parent;oddp;C;../out/escaped;"}) {}
 
     void Launch(const std::string& game) {
         ui.in.settingsKey = game;
@@ -231,6 +233,26 @@ TEST_F(MameLaunch, NoGameOrAGameUnknownToTheDataFileStartsNothing) {
     EXPECT_EQ(ui.lookups, Names{"Pac-Man II: missing"});
     EXPECT_FALSE(emu.run().ran);
     EXPECT_FALSE(fs::exists(roms));
+}
+
+// A set or parent named as no file is (a path, words for the command line) is named and refused
+// though its zip lies where it is looked for.
+TEST_F(MameLaunch, ASetNameThatIsNoPlainFileNameIsRefusedNamedAndNothingStarts) {
+    for (const char* zip : {"/../out/escaped.zip", "/galaga -cheat -noscanlines.zip", "/oddp.zip"})
+        WriteBytes(gameFolder + zip, "set");
+    for (const auto& [game, set] : {std::pair{"Escaped", "../out/escaped"},
+                                    {"Cheat", "galaga -cheat -noscanlines"},
+                                    {"Odd Parent", "../out/escaped"}}) {
+        asked.asked.clear();
+        Launch(game);
+        EXPECT_EQ(test::AskedTexts(asked),
+                  Names{"The data file names the ROM set\r" + std::string(set) +
+                        "\rwhich is not a plain file name: the game was not started."})
+            << game;
+        EXPECT_FALSE(emu.run().ran) << game;
+        EXPECT_EQ(Entries(emuDir), Names{"emu"}) << game;
+        EXPECT_EQ(Entries(root / "out"), Names{"escaped.zip"}) << game;
+    }
 }
 
 TEST_F(MameLaunch, ASetThatCannotBePlacedInRomsIsReportedAndNothingStarts) {

@@ -149,10 +149,10 @@ TEST(RunAndWait, AnEndingSignalEndsTheEmulatorsGroupAndKillsWhatOutlivesTheGrace
     const pid_t daemon = std::stoi(ReadBytes(dir / "daemon"));
     EXPECT_EQ(kill(daemon, SIGKILL), 0);
     waitpid(daemon, nullptr, 0);
-    // A second ending signal meanwhile ends the program at once, and the emulator with it.
+    // A second ending signal meanwhile kills the emulator, and the program goes on to its end.
     EXPECT_EQ(EndingOf(dir, "trap '' TERM\necho $$ > ../left\nkill -TERM $PPID\nsleep 0.1\n"
                             "kill -TERM $PPID\nsleep 30\n"),
-              SIGTERM);
+              0);
 }
 
 } // namespace

@@ -64,6 +64,16 @@ public:
         }
         return false;
     }
+    // Sends "signal" every millisecond until it ends, for at most "ms" milliseconds: whether it
+    // did.
+    bool endsUnder(int signal, long ms) {
+        for (long i = 0; i <= ms; ++i, std::this_thread::sleep_for(1ms)) {
+            if (waitpid(pid_, &status_, WNOHANG) == pid_)
+                return true;
+            kill(pid_, signal);
+        }
+        return false;
+    }
     // Sends SIGTERM; the wait status once it has ended (0: it exited with 0), else -1.
     int terminate() {
         kill(pid_, SIGTERM);
@@ -112,46 +122,58 @@ TEST(Program, RunsOncePerInstallationEndsOnSigtermSavedAndStartsReadOnly) {
     EXPECT_EQ(Entries(readOnly.path()), std::vector<std::string>{"Cfg"}) << "not read-only";
 }
 
-// A second start on the display, once its box is answered, exits with 1.
-TEST(Program, EndsSavedWhenItsDisplayIsLostAndASecondStartWith1) {
-    // An X server of the test's own, which writes its display's number once it takes clients
-    // and ends with the test.
-    int number[2];
-    ASSERT_EQ(pipe(number), 0);
-    const pid_t server = fork();
-    if (server == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        dup2(number[1], STDOUT_FILENO);
-        execlp("Xvfb", "Xvfb", "-displayfd", "1", "-nolisten", "tcp", nullptr);
-        _exit(127);
+// The display lost alone, or with SIGTERM again and again from then on, as a logout sends them,
+// which may reach it before it finds the display gone or while it saves because it did. Before the
+// first, a second start on the display, once its box is answered, exits with 1.
+TEST(Program, EndsSavedWhenItsDisplayIsLostEvenUnderEndingSignalsAndASecondStartWith1) {
+    for (const bool signalled : {false, true}) {
+        // An X server of the test's own, which writes its display's number once it takes
+        // clients and ends with the test.
+        int number[2];
+        ASSERT_EQ(pipe(number), 0);
+        const pid_t server = fork();
+        if (server == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            dup2(number[1], STDOUT_FILENO);
+            execlp("Xvfb", "Xvfb", "-displayfd", "1", "-nolisten", "tcp", nullptr);
+            _exit(127);
+        }
+        close(number[1]);
+        char display[16] = {};
+        ASSERT_GT(read(number[0], display, sizeof display - 1), 0) << "Xvfb did not start";
+        close(number[0]);
+        TempDir dir;
+        fs::copy(Fixture("installation"), dir.path(), fs::copy_options::recursive);
+        const std::string screen = ":" + std::to_string(std::atoi(display));
+        Start program(dir.path(), false, screen);
+        EXPECT_TRUE(program.within(10000, true)) << "SIGTERM is never caught";
+        if (!signalled) {
+            // Return answers the second start's box, once its title is found.
+            Start second(dir.path(), false, screen);
+            const std::string answer =
+                "export DISPLAY=" + screen + "; timeout 5 xdotool search --all --sync --pid " +
+                std::to_string(second.pid()) +
+                " --name '^Arvok v0\\.1b$' windowfocus --sync && xdotool key Return";
+            EXPECT_EQ(std::system(answer.c_str()), 0) << "no box titled Arvok v0.1b";
+            ASSERT_TRUE(second.within(5000, false))
+                << "the second start does not end once answered";
+            EXPECT_TRUE(WIFEXITED(second.status()) && WEXITSTATUS(second.status()) == 1)
+                << "the refused second start's wait status: " << second.status();
+        }
+        kill(server, SIGTERM);
+        ASSERT_TRUE(signalled ? program.endsUnder(SIGTERM, 5000) : program.within(5000, false))
+            << "it outlives its display";
+        waitpid(server, nullptr, 0);
+        EXPECT_TRUE(WIFEXITED(program.status())) << signalled;
+        EXPECT_EQ(ReadBytes(dir / "Cfg/Mame.cfg"), ReadBytes(Fixture("cfg/Mame.cfg"))) << signalled;
+        if (signalled)
+            continue;
+        EXPECT_NE(WEXITSTATUS(program.status()), 0);
+        const std::string said = ReadBytes(dir / "errors");
+        EXPECT_NE(said.find("The display was lost: Arvok saves its open windows and ends.\n"),
+                  std::string::npos)
+            << said;
     }
-    close(number[1]);
-    char display[16] = {};
-    ASSERT_GT(read(number[0], display, sizeof display - 1), 0) << "Xvfb did not start";
-    close(number[0]);
-    TempDir dir;
-    fs::copy(Fixture("installation"), dir.path(), fs::copy_options::recursive);
-    const std::string screen = ":" + std::to_string(std::atoi(display));
-    Start program(dir.path(), false, screen);
-    EXPECT_TRUE(program.within(10000, true)) << "SIGTERM is never caught";
-    // Return answers the second start's box, once its title is found.
-    Start second(dir.path(), false, screen);
-    const std::string answer = "export DISPLAY=" + screen + "; timeout 5 xdotool search --all " +
-                               "--sync --pid " + std::to_string(second.pid()) +
-                               " --name '^Arvok v0\\.1b$' windowfocus --sync && xdotool key Return";
-    EXPECT_EQ(std::system(answer.c_str()), 0) << "no box titled Arvok v0.1b";
-    ASSERT_TRUE(second.within(5000, false)) << "the second start does not end once answered";
-    EXPECT_TRUE(WIFEXITED(second.status()) && WEXITSTATUS(second.status()) == 1)
-        << "the refused second start's wait status: " << second.status();
-    kill(server, SIGTERM);
-    waitpid(server, nullptr, 0);
-    ASSERT_TRUE(program.within(5000, false)) << "it outlives its display";
-    EXPECT_TRUE(WIFEXITED(program.status()) && WEXITSTATUS(program.status()) != 0);
-    EXPECT_EQ(ReadBytes(dir / "Cfg/Mame.cfg"), ReadBytes(Fixture("cfg/Mame.cfg")));
-    const std::string said = ReadBytes(dir / "errors");
-    EXPECT_NE(said.find("The display was lost: Arvok saves its open windows and ends.\n"),
-              std::string::npos)
-        << said;
 }
 
 // A first start greets the user, MAME's Browse opens the program picker over its window, "Lays"

@@ -162,8 +162,11 @@ template <class Action> void ExpectEnds(Action action, const std::string& errors
 TEST_F(SectionLaunchTest, AnEndingSignalEndsTheEmulatorSavesEveryWindowAndAsksNothing) {
     WriteDataFile("Raine", kMameGames);
     WriteCfg(Emu::Raine, {});
-    for (const auto& [signal, favourite] :
-         {std::pair{"TERM", "1942"}, {"INT", "Xevious"}, {"HUP", "Pac-Man"}}) {
+    // A second signal at once, as a closing session sends it, kills the emulator, not the saves.
+    for (const auto& [signal, favourite] : {std::pair{"TERM", "1942"},
+                                            {"INT", "Xevious"},
+                                            {"HUP", "Pac-Man"},
+                                            {"TERM $PPID; kill -HUP", "Puck Man (Japan)"}}) {
         open(Emu::Raine);
         pickRom(favourite);
         dropOnFavourites();

@@ -205,7 +205,7 @@ std::vector<View> Views(SectionWindows& sections, LayoutManagerWindow& manager) 
     for (Emu emu : kAllEmus)
         AddSection(views, sections, emu);
     // MAME's window with the focus on a list or a filter, the frame of that one in the highlight.
-    for (const char* focused : {"lstMameRom", "cboFilterMameYear", "lstMamePref"})
+    for (const char* focused : {"lstMameRom", "cboFilterMameGenre", "lstMamePref"})
         views.push_back({std::string("frmMame-focus-") + focused, [=, &sections] {
                              QWidget* mame = sections.existing(Emu::Mame);
                              mame->activateWindow();

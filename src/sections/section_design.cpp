@@ -23,9 +23,9 @@ SettingControl Left(int row, const char* name, const char* caption, const char* 
             kControl1, Row(row), kWidth1,   kLabel1, kLabelWidth1};
 }
 SettingControl Right(int row, const char* name, const char* caption, const char* labelName,
-                     const char* labelTip) {
-    return {name,      caption,  labelName, "",      labelTip,
-            kControl2, Row(row), kWidth2,   kLabel2, kLabelWidth2};
+                     const char* labelTip, const char* refusalTitle = "") {
+    return {name,     caption, labelName, "",           labelTip,    kControl2,
+            Row(row), kWidth2, kLabel2,   kLabelWidth2, refusalTitle};
 }
 SettingControl Check(int n, const char* name, const char* caption, const char* tip) {
     return {name,
@@ -65,7 +65,7 @@ std::vector<SettingControl> MameSettings() {
               "readme.txt!"),
         Right(2, "cboMameFlicker", "Flicker", "Label7", " Make the vectors flicker "),
         Right(3, "cboMameBeam", "Beam", "Label6", " Sets the width in pixels of the vectors "),
-        Right(4, "txtMameSkipR", "Skip Row", "Label33", kSkipTip),
+        Right(4, "txtMameSkipR", "Skip Row", "Label33", kSkipTip, "Warning!"),
         Right(5, "txtMameSkipC", "Skip Col.", "Label32", kSkipTip),
         Check(0, "chkMameTripleBuffer", "Triple Buffer",
               " Enables triple buffering with VESA modes. This is faster than -vsync, but doesn't "

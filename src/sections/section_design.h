@@ -38,6 +38,8 @@ struct SettingControl {
     const char* labelTip;  // tooltip of the label
     int left, top, width;
     int labelLeft, labelWidth; // the label's place on the control's row
+    // A text box's: the title of the box that refuses what was typed in; empty: the program's.
+    const char* refusalTitle = "";
 };
 
 // A fixed text of a page (the settings page's note, the help page's keys).

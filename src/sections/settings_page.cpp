@@ -53,7 +53,7 @@ SettingsPage::SettingsPage(Emu emu, Installation& installation, WindowServices& 
 
     slotControls_.push_back(romFolder_);
     for (const GameOption& option : table.options)
-        slotControls_.push_back(addOption(option, slotControls_.size()));
+        slotControls_.push_back(addOption(option));
     for (const std::string& name : table.clearedByDefaults)
         clearedByDefaults_.push_back(addCheck(name));
 
@@ -88,7 +88,7 @@ SettingsPage::SettingsPage(Emu emu, Installation& installation, WindowServices& 
     connect(all, &ClickLabel::clicked, this, &SettingsPage::applyToAll);
 }
 
-SettingsPage::OptionControl SettingsPage::addOption(const GameOption& option, size_t slot) {
+SettingsPage::OptionControl SettingsPage::addOption(const GameOption& option) {
     if (option.kind == OptionKind::Check)
         return addCheck(option.control);
     if (option.kind == OptionKind::Combo) {
@@ -99,19 +99,22 @@ SettingsPage::OptionControl SettingsPage::addOption(const GameOption& option, si
         return combo;
     }
     auto* edit = new QLineEdit(this);
-    connect(edit, &QLineEdit::textEdited, this, [this, edit, slot] { onSkipEdited(edit, slot); });
-    placeLabelled(edit, option.control);
+    const SettingControl* row = placeLabelled(edit, option.control);
+    const char* refusalTitle = row ? row->refusalTitle : "";
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, edit, refusalTitle] { onSkipEdited(edit, refusalTitle); });
     return edit;
 }
 
 // A combo or text box has its caption on a label beside it.
-void SettingsPage::placeLabelled(QWidget* control, const std::string& name) {
+const SettingControl* SettingsPage::placeLabelled(QWidget* control, const std::string& name) {
     const SettingControl* row = place(control, name, 255);
     if (row && (*row->labelName || *row->caption)) {
         QLabel* label = MakeLabel(this, row->labelName, QString::fromLatin1(row->caption),
                                   row->labelLeft, row->top, row->labelWidth, 255);
         label->setToolTip(QString::fromLatin1(row->labelTip));
     }
+    return row;
 }
 
 // Record and Playback are known by their names.
@@ -323,13 +326,12 @@ void SettingsPage::showRecordLook() {
 
 // A skip field holds only an optional "-" and digits, whatever way the text arrived; anything
 // else is answered with "0" and a message, which the refused text does not stay behind, and an
-// emptied field becomes "0". The row field's message has a title, the column field's none.
-void SettingsPage::onSkipEdited(QLineEdit* edit, size_t slot) {
+// emptied field becomes "0". The message has the title the field's design row gives it.
+void SettingsPage::onSkipEdited(QLineEdit* edit, const char* refusalTitle) {
     static const QRegularExpression valid(QStringLiteral("^-?[0-9]*$"));
     if (!valid.match(edit->text()).hasMatch()) {
         edit->setText(QStringLiteral("0"));
-        const bool row = emu_ == Emu::Mame && slot == mame::SkipR;
-        own_.message(kSkipMessage, MsgStyle::Warning, row ? "Warning!" : "");
+        own_.message(kSkipMessage, MsgStyle::Warning, refusalTitle);
     } else if (edit->text().isEmpty()) {
         edit->setText(QStringLiteral("0"));
     }

@@ -64,10 +64,11 @@ public:
 private:
     // A control of the settings table, built with its design row's place, caption and tooltips.
     using OptionControl = std::variant<QComboBox*, QCheckBox*, QLineEdit*>;
-    OptionControl addOption(const GameOption& option, size_t slot);
+    OptionControl addOption(const GameOption& option);
     QCheckBox* addCheck(const std::string& name);
     const SettingControl* place(QWidget* control, const std::string& name, int height);
-    void placeLabelled(QWidget* control, const std::string& name);
+    // The control's design row, or nullptr when the design has none for it.
+    const SettingControl* placeLabelled(QWidget* control, const std::string& name);
     // The control of the option named "name" when it is a W; nullptr otherwise.
     template <class W> W* optionControl(const char* name) const;
     void applyFields(const SettingsFields& fields, SettingsSource source);
@@ -80,7 +81,7 @@ private:
     void onPlaybackClicked();
     void onRecordClicked();
     void showRecordLook();
-    void onSkipEdited(QLineEdit* edit, size_t slot);
+    void onSkipEdited(QLineEdit* edit, const char* refusalTitle);
     void applyEnableRules();
 
     Emu emu_;

@@ -49,32 +49,32 @@ bool Notices::written(const std::string& path, const SaveResult& result) {
 }
 
 void Notices::cannotKeep(const settings_io::CannotKeep& value, const char* outcome) {
-    dialogs().message(value.what + "\r" + PathText(value.value) +
-                          "\rcannot be kept in the settings file: it holds " + value.holds + ". " +
-                          outcome,
-                      MsgStyle::Warning);
+    dialogs_.message(value.what + "\r" + PathText(value.value) +
+                         "\rcannot be kept in the settings file: it holds " + value.holds + ". " +
+                         outcome,
+                     MsgStyle::Warning);
 }
 
 void Notices::gameMissing() {
-    dialogs().message(texts::testoNoRomInDataFile, MsgStyle::Warning);
+    dialogs_.message(texts::testoNoRomInDataFile, MsgStyle::Warning);
 }
 
 void Notices::noDataFile() {
-    dialogs().message(texts::testoNoDataFile, MsgStyle::Warning);
+    dialogs_.message(texts::testoNoDataFile, MsgStyle::Warning);
 }
 
 void Notices::scanned(Emu emu, const ScanRequest& request, const ScanResult& result) {
     if (result.dataFileUnreadable) {
         noDataFile();
     } else if (!result.notWritten.empty()) {
-        dialogs().message("The scan file could not be written:\r" + PathText(result.notWritten),
-                          MsgStyle::Warning);
+        dialogs_.message("The scan file could not be written:\r" + PathText(result.notWritten),
+                         MsgStyle::Warning);
     } else if (result.written) {
         std::string text =
             std::to_string(result.found) + " Roms found in:\r" + PathText(request.romPath);
         if (Section(emu).hasAltRomPath)
             text += "\rand\r" + PathText(request.altRomPath);
-        dialogs().message(text, MsgStyle::Information);
+        dialogs_.message(text, MsgStyle::Information);
     }
 }
 
@@ -88,42 +88,42 @@ void Notices::tell(const LaunchProblem& problem) {
         noDataFile();
         break;
     case Kind::ProgramMissing:
-        dialogs().message(texts::testoEmuNotFound, MsgStyle::Warning, problem.title);
+        dialogs_.message(texts::testoEmuNotFound, MsgStyle::Warning, problem.title);
         break;
     case Kind::CannotStart:
-        dialogs().message(CannotStart(PathText(problem.program) + "\r" + problem.why),
-                          MsgStyle::Warning);
+        dialogs_.message(CannotStart(PathText(problem.program) + "\r" + problem.why),
+                         MsgStyle::Warning);
         break;
     case Kind::SetMissing:
-        dialogs().message(texts::testoRomNotFound, MsgStyle::Warning, problem.title);
+        dialogs_.message(texts::testoRomNotFound, MsgStyle::Warning, problem.title);
         break;
     case Kind::NotCopied:
-        dialogs().message(problem.zip + " was found in\r" + PathText(problem.from) +
-                              "\rbut could not be copied into the emulator's ROM folder\r" +
-                              PathText(problem.to) + "\r" + problem.why + ".",
-                          MsgStyle::Warning);
+        dialogs_.message(problem.zip + " was found in\r" + PathText(problem.from) +
+                             "\rbut could not be copied into the emulator's ROM folder\r" +
+                             PathText(problem.to) + "\r" + problem.why + ".",
+                         MsgStyle::Warning);
         break;
     case Kind::NotRun:
-        dialogs().message(problem.why, MsgStyle::Warning);
+        dialogs_.message(problem.why, MsgStyle::Warning);
         break;
     }
 }
 
 bool Notices::useSetThere(const std::string& set) {
-    return dialogs().message(set + ": " + texts::testoRomAlreadyExist, MsgStyle::WarningYesNo) ==
+    return dialogs_.message(set + ": " + texts::testoRomAlreadyExist, MsgStyle::WarningYesNo) ==
            Answer::Yes;
 }
 
 void Notices::tellUnreadable(const std::string& path) {
-    dialogs().message("The settings file\r" + PathText(path) +
-                          "\rcould not be read. Default settings are used, and nothing is saved "
-                          "over that file.",
-                      MsgStyle::Warning);
+    dialogs_.message("The settings file\r" + PathText(path) +
+                         "\rcould not be read. Default settings are used, and nothing is saved "
+                         "over that file.",
+                     MsgStyle::Warning);
 }
 
 void Notices::tellNotSaved(const std::string& path, const std::string& why) {
-    dialogs().message("The settings could not be saved in\r" + PathText(path) + "\r" + why + ".",
-                      MsgStyle::Warning);
+    dialogs_.message("The settings could not be saved in\r" + PathText(path) + "\r" + why + ".",
+                     MsgStyle::Warning);
 }
 
 } // namespace arvok

@@ -51,7 +51,6 @@ private:
     void tellUnreadable(const std::string& path);
     // "why": the system's reason ("Permission denied").
     void tellNotSaved(const std::string& path, const std::string& why);
-    Dialogs& dialogs() { return dialogs_; }
 
     Dialogs& dialogs_;
     std::set<std::string>& unreadable_;

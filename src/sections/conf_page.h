@@ -34,7 +34,7 @@ public:
 
     // The paths as the page holds them.
     std::string exePath() const;
-    std::string emulatorDir() const; // lblOpt<Emu>Hide
+    std::string emulatorDir() const; // the emulator's folder, which lblOpt<Emu>Hide shows
     std::string romPath() const;
     std::string altRomPath() const; // empty in a section without a second ROM folder
     std::string snapPath() const;
@@ -60,7 +60,7 @@ private:
     void onSlideDelayChosen();
     // The folder picker of a folder field, its hidden label the section's tag and "tagSuffix".
     void browseFolder(QLineEdit* edit, StoredPath which, const char* tagSuffix);
-    // The program picked goes into txtOpt<Emu>ExePath, its folder into lblOpt<Emu>Hide.
+    // The program picked goes into txtOpt<Emu>ExePath, its folder becomes the emulator's folder.
     void takeProgram(const PickedProgram& picked);
     // The emulator's folder, shown by lblOpt<Emu>Hide.
     void setEmulatorDir(const std::string& dir);

@@ -23,7 +23,8 @@ public:
     Forms(const Forms&) = delete;
     Forms& operator=(const Forms&) = delete;
 
-    // Whether one exists, from its making in main until main returns; there is one at a time.
+    // Whether one exists, from its making by the program's entry until that returns; there is one
+    // at a time.
     static bool exists();
     // Its frmMain, for the program's entry and its ending, which no reference reaches; its
     // start-up runs when it is first reached.

@@ -1,8 +1,7 @@
 // The folder picker frmSelDir ("Choose Directory") and the program picker frmSelExe
 // ("Emulator's Full Path"), shared by the five sections, and the pickers of the services on them.
-// Select
-// or Ok closes a picker with the open folder, or the chosen file, as its answer; Cancel, Escape
-// and the window frame close it with none.
+// Select or Ok closes a picker with the open folder, or the chosen file, as its answer; Cancel,
+// Escape and the window frame close it with none.
 #pragma once
 
 #include <QDialog>

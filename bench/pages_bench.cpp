@@ -30,7 +30,6 @@
 
 #include "catalogue/data_file.h"
 #include "layouts/qt/layout_manager.h"
-#include "platform/dialogs.h"
 #include "platform/qt/click_label.h"
 #include "sections/open_section.h"
 #include "sections/section_window.h"

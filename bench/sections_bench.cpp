@@ -37,7 +37,6 @@
 #include <vector>
 
 #include "catalogue/game_list.h"
-#include "platform/dialogs.h"
 #include "platform/qt/click_label.h"
 #include "sections/open_section.h"
 #include "sections/section_window.h"

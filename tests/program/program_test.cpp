@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include "program/program.h"
-#include "shell/forms.h"
 #include "support/test_support.h"
 #include "support/widgets.h"
 

@@ -1,6 +1,5 @@
 #include "catalogue/rom_scan.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "catalogue/data_file.h"
+#include "catalogue/record_cut.h"
 #include "platform/code_page.h"
 #include "platform/path.h"
 #include "platform/text_file.h"
@@ -120,37 +120,17 @@ private:
     std::vector<Slot> slots_; // a power of two in size, at most half full
 };
 
-// The fields of a record line after its name, cut one after the other as they are asked for.
-class FieldsAfterName {
-public:
-    FieldsAfterName(std::string_view line, std::string_view name)
-        : line_(line), start_(name.size() + 1) {}
-    // The next field: the set, then the type, then the parent; empty past the last ";".
-    std::string_view next() {
-        if (start_ > line_.size())
-            return {};
-        const size_t end = std::min(line_.find(';', start_), line_.size());
-        const std::string_view field = line_.substr(start_, end - start_);
-        start_ = end + 1;
-        return field;
-    }
-
-private:
-    std::string_view line_;
-    size_t start_;
-};
-
 // The zip that stands for a record, or nothing when the record is not scanned.
 std::optional<std::string_view> ChosenZip(std::string_view record, std::string_view name,
                                           bool merged) {
-    FieldsAfterName fields(record, name);
-    std::string_view set = fields.next();
+    RecordCut fields(record, name);
+    std::string_view set = fields.field(kSet);
     if (!merged)
         return set;
-    std::string_view type = fields.next();
+    std::string_view type = fields.field(kType);
     if (type == "O")
         return set;
-    std::string_view parent = fields.next();
+    std::string_view parent = fields.field(kParent);
     if (IsNeoGeoSet(parent))
         return set;
     if (type == "C")

@@ -130,10 +130,10 @@ int LayoutManager::IndexOf(const QComboBox* box, const std::string& name) {
 void LayoutManager::load() {
     std::vector<std::string> lines;
     const settings_io::FileState layouts = settings_io::ReadSettingsLines(layoutsPath(), lines);
-    notices().read(layoutsPath(), layouts);
+    own_.notices.read(layoutsPath(), layouts);
     const std::string iniPath = ArvokIniPath(forms_.installation.DirInst);
     LayoutOptionsRead options = ReadLayoutOptions(iniPath);
-    notices().read(iniPath, options.file);
+    own_.notices.read(iniPath, options.file);
     optionsUnread_ = options.file == settings_io::FileState::Unreadable;
     const std::optional<Forms::RunOptions>& ofTheRun = forms_.layoutOptionsOfTheRun;
     if (optionsUnread_ && ofTheRun && ofTheRun->path == iniPath)
@@ -227,7 +227,7 @@ void LayoutManager::removeLayout() {
         return;
     const std::string defaultName = NameAt(cboListaLayout2_, cboListaLayout2_->currentIndex());
     const int index = cboListaLayout_->currentIndex();
-    if (!notices().written(layoutsPath(), RemoveLayout(layoutsPath(), name)))
+    if (!own_.notices.written(layoutsPath(), RemoveLayout(layoutsPath(), name)))
         return;
     for (QComboBox* box : {cboListaLayout_, cboListaLayout2_}) {
         QSignalBlocker block(box);
@@ -255,7 +255,7 @@ void LayoutManager::saveLayout() {
         TwipRect r = GetTwips(window);
         placements.push_back({emu, r.Top, r.Left, r.Width, r.Height});
     }
-    notices().written(layoutsPath(), StoreLayout(layoutsPath(), name, placements));
+    own_.notices.written(layoutsPath(), StoreLayout(layoutsPath(), name, placements));
     showLayout();
 }
 
@@ -292,7 +292,7 @@ void LayoutManager::closeManager() {
         close();
         return;
     }
-    if (!notices().written(path, WriteLayoutOptions(path, options)))
+    if (!own_.notices.written(path, WriteLayoutOptions(path, options)))
         return;
     close();
 }

@@ -49,7 +49,6 @@ public:
     std::string layoutsPath() const;
 
 private:
-    Notices& notices() { return own_.notices; }
     void build();
     void showLayout();
     void applyAlwaysOnTop();
